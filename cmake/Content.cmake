@@ -1,0 +1,1 @@
+# The baker, and the step that turns content/ into the game's resources.

@@ -1,0 +1,24 @@
+# The engine, the game and the program. The first two are object libraries: components register themselves, so a
+# linker must not drop the files that nothing calls.
+
+scrapheart_sources(engine_sources src/engine)
+add_library(engine OBJECT ${engine_sources})
+target_include_directories(engine PUBLIC src)
+target_link_libraries(engine
+    PUBLIC glm::glm fmt::fmt nlohmann_json::nlohmann_json Threads::Threads
+    PRIVATE box2d::box2d spdlog::spdlog PkgConfig::Sdl PkgConfig::Gles PkgConfig::OpenAl PkgConfig::FreeType
+            PkgConfig::Stb)
+target_precompile_headers(engine PRIVATE <engine/base/Standard.h>)
+scrapheart_sanitize(engine)
+
+scrapheart_sources(game_sources src/game)
+add_library(game OBJECT ${game_sources})
+target_link_libraries(game PUBLIC engine)
+target_precompile_headers(game PRIVATE <engine/base/Standard.h> <engine/Scripting.h>)
+
+# Makes an executable that holds the whole game.
+function(scrapheart_executable name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE game engine)
+    target_compile_definitions(${name} PRIVATE SCRAPHEART_VERSION="${PROJECT_VERSION}")
+endfunction()
