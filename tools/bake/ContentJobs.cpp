@@ -1,0 +1,19 @@
+#include "bake/ContentJobs.h"
+
+#include "bake/JsonJobs.h"
+
+namespace bake {
+
+std::vector<Job> ContentJobs(const fs::path& content) {
+    std::vector<Job> jobs;
+    const auto add = [&](const std::vector<Job>& more) { jobs.insert(jobs.end(), more.begin(), more.end()); };
+    // The slowest kinds come first, so that the cores finish together.
+    add(JsonJobs(content));
+    return jobs;
+}
+
+Job CopyJob(const fs::path& file, const std::string& path) {
+    return {path, {file}, [=] { return std::vector<Output>{{path, ReadFile(file)}}; }};
+}
+
+}  // namespace bake

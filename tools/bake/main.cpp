@@ -1,0 +1,47 @@
+// The baker's command line; docs/content.md describes it.
+#include <iostream>
+#include <map>
+
+#include "bake/ContentJobs.h"
+
+namespace {
+
+using namespace bake;
+using Arguments = std::vector<std::string>;
+
+const fs::path kContent = SCRAPHEART_CONTENT_SOURCES;
+
+int BakeAll(const Arguments& arguments) {
+    auto jobs = ContentJobs(kContent);
+    jobs.push_back(CopyJob(SCRAPHEART_FONT, "fonts/text.ttc"));
+    const Report report = RunJobs(jobs, arguments[0], ReadFile("/proc/self/exe"));
+    for (const auto& error : report.errors) std::cerr << error << '\n';
+    if (report.baked > 0) std::cout << "Baked " << report.baked << ", unchanged " << report.unchanged << '\n';
+    return report.errors.empty() ? 0 : 1;
+}
+
+struct Command {
+    const char* usage;
+    size_t requiredArguments;
+    int (*run)(const Arguments&);
+};
+
+const std::map<std::string, Command> kCommands = {
+    {"all", {"OUTPUT_FOLDER", 1, BakeAll}},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto command = kCommands.find(argc > 1 ? argv[1] : "");
+    if (command == kCommands.end() || static_cast<size_t>(argc - 2) < command->second.requiredArguments) {
+        for (const auto& [name, known] : kCommands) std::cerr << "usage: bake " << name << ' ' << known.usage << '\n';
+        return 2;
+    }
+    try {
+        return command->second.run(Arguments(argv + 2, argv + argc));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
