@@ -1,6 +1,7 @@
 #include "bake/ContentJobs.h"
 
 #include "bake/JsonJobs.h"
+#include "bake/atlas/Atlas.h"
 
 namespace bake {
 
@@ -8,6 +9,7 @@ std::vector<Job> ContentJobs(const fs::path& content) {
     std::vector<Job> jobs;
     const auto add = [&](const std::vector<Job>& more) { jobs.insert(jobs.end(), more.begin(), more.end()); };
     // The slowest kinds come first, so that the cores finish together.
+    add(AtlasJobs(content));
     add(JsonJobs(content));
     return jobs;
 }

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "bake/ContentJobs.h"
+#include "bake/atlas/Atlas.h"
+#include "bake/atlas/ContactSheet.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ int BakeAll(const Arguments& arguments) {
     return report.errors.empty() ? 0 : 1;
 }
 
+int DrawSheet(const Arguments& arguments) {
+    const double zoom = arguments.size() > 2 ? ParseNumber(arguments[2], {"ZOOM"}) : 1;
+    const std::string filter = arguments.size() > 3 ? arguments[3] : "";
+    WriteFile(arguments[1], DrawContactSheet(DrawAtlas(kContent, arguments[0], filter), zoom).Png());
+    return 0;
+}
+
 struct Command {
     const char* usage;
     size_t requiredArguments;
@@ -28,6 +37,7 @@ struct Command {
 
 const std::map<std::string, Command> kCommands = {
     {"all", {"OUTPUT_FOLDER", 1, BakeAll}},
+    {"sheet", {"ATLAS OUT.png [ZOOM [PART_OF_NAME]]", 2, DrawSheet}},
 };
 
 }  // namespace

@@ -20,7 +20,9 @@ struct Section {
 
 struct Document {
     Element root;
-    std::map<std::string, const Element*> elements;
+    std::map<std::string, const Element*> outer;  // directly in <svg> or <defs>
+    std::map<std::string, const Element*> parts;  // deeper; figures may share these ids
+    std::map<std::string, const Element*> classes;
     std::map<std::string, std::string> colours;
     std::map<std::string, Section> motions;
     std::vector<Section> clips;
@@ -43,14 +45,16 @@ std::vector<Section> ReadSections(const Element& block) {
 }
 
 void Index(Document& document) {
-    // Outer elements are entered first, since parts of different figures may share an id with each other or with them.
-    std::vector<const Element*> queue = {&document.root};
-    for (size_t i = 0; i < queue.size(); ++i) {
-        const Element& element = *queue[i];
-        for (const Element& child : element.children) queue.push_back(&child);
-        if (element.Has("id")) document.elements.emplace(element.Get("id"), &element);
+    document.root.ForEach([&](const Element& element) {
+        for (const Element& child : element.children) {
+            const bool isOuter = element.name == "svg" || element.name == "defs";
+            auto& table = child.name == "class" ? document.classes : isOuter ? document.outer : document.parts;
+            if (child.Has("id") && !table.emplace(child.Get("id"), &child).second && isOuter) {
+                throw SourceError(child.place, "a second '" + child.Get("id") + "'");
+            }
+        }
         if (element.name == "palette") document.colours.insert(element.attributes.begin(), element.attributes.end());
-        if (element.name != "clips") continue;
+        if (element.name != "clips") return;
         for (Section& section : ReadSections(element)) {
             const Line heading = section.heading;
             if (heading.words[0] != "motion") {
@@ -59,7 +63,7 @@ void Index(Document& document) {
                 throw SourceError(heading.place, "a second motion '" + heading.words[1] + "'");
             }
         }
-    }
+    });
 }
 
 class Reader {
@@ -101,14 +105,17 @@ private:
     }
 
     const Element& ElementNamed(const std::string& id, const Place& from) const {
-        const auto* element = Find(&Document::elements, id, from);
+        const auto* element = Find(&Document::outer, id, from);
+        if (!element) element = Find(&Document::parts, id, from);
         if (!element) throw SourceError(from, "nothing has the id '" + id + "'");
         return **element;
     }
 
     void FillIn(Element& element) const {
         for (const auto& name : Split(element.Get("class"))) {
-            for (const auto& attribute : ElementNamed(name, element.place).attributes) {
+            const auto* preset = Find(&Document::classes, name, element.place);
+            if (!preset) throw SourceError(element.place, "no class is called '" + name + "'");
+            for (const auto& attribute : (*preset)->attributes) {
                 if (attribute.first != "id") element.attributes.insert(attribute);
             }
         }
@@ -227,7 +234,7 @@ private:
     }
 
     static void CheckParts(Drawing& drawing) {
-        std::set<std::string> ids = {"self"};
+        std::set<std::string> ids = {"self", "picture"};
         drawing.figure.ForEach([&](const Element& element) { ids.insert(element.Get("id")); });
         for (Track& track : drawing.tracks) {
             for (std::string& part : track.parts) {

@@ -44,6 +44,7 @@ public:
     FramePainter(const Drawing& drawing, int frame, double scale) : drawing(drawing), scale(scale) {
         Element posed{.name = "g", .attributes = {{"id", "self"}}, .children = {drawing.figure}};
         if (drawing.figure.Has("pivot")) posed.attributes["pivot"] = drawing.figure.Get("pivot");
+        posed = {.name = "g", .attributes = {{"id", "picture"}}, .children = {posed}};
         posed.ForEach([&](Element& part) {
             if (part.Has("id") || part.Has("show")) Strike(part, PoseOf(part.Get("id"), drawing, frame));
             part.attributes.erase("id");
