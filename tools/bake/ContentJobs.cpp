@@ -2,6 +2,7 @@
 
 #include "bake/JsonJobs.h"
 #include "bake/atlas/Atlas.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace bake {
 
@@ -10,6 +11,7 @@ std::vector<Job> ContentJobs(const fs::path& content) {
     const auto add = [&](const std::vector<Job>& more) { jobs.insert(jobs.end(), more.begin(), more.end()); };
     // The slowest kinds come first, so that the cores finish together.
     add(AtlasJobs(content));
+    add(SoundJobs(content));
     add(JsonJobs(content));
     return jobs;
 }

@@ -5,6 +5,8 @@
 #include "bake/ContentJobs.h"
 #include "bake/atlas/Atlas.h"
 #include "bake/atlas/ContactSheet.h"
+#include "bake/sound/SoundJobs.h"
+#include "bake/sound/Waveform.h"
 
 namespace {
 
@@ -29,6 +31,11 @@ int DrawSheet(const Arguments& arguments) {
     return 0;
 }
 
+int DrawWave(const Arguments& arguments) {
+    WriteFile(arguments[1], sound::DrawWaveform(arguments[0], RenderClip(kContent, arguments[0])).Png());
+    return 0;
+}
+
 struct Command {
     const char* usage;
     size_t requiredArguments;
@@ -38,6 +45,7 @@ struct Command {
 const std::map<std::string, Command> kCommands = {
     {"all", {"OUTPUT_FOLDER", 1, BakeAll}},
     {"sheet", {"ATLAS OUT.png [ZOOM [PART_OF_NAME]]", 2, DrawSheet}},
+    {"wave", {"CLIP OUT.png", 2, DrawWave}},
 };
 
 }  // namespace
