@@ -2,6 +2,7 @@
 
 #include "bake/JsonJobs.h"
 #include "bake/atlas/Atlas.h"
+#include "bake/room/Room.h"
 #include "bake/sound/SoundJobs.h"
 
 namespace bake {
@@ -12,6 +13,7 @@ std::vector<Job> ContentJobs(const fs::path& content) {
     // The slowest kinds come first, so that the cores finish together.
     add(AtlasJobs(content));
     add(SoundJobs(content));
+    add(RoomJobs(content));
     add(JsonJobs(content));
     return jobs;
 }

@@ -5,6 +5,7 @@
 #include "bake/ContentJobs.h"
 #include "bake/atlas/Atlas.h"
 #include "bake/atlas/ContactSheet.h"
+#include "bake/room/RoomSheet.h"
 #include "bake/sound/SoundJobs.h"
 #include "bake/sound/Waveform.h"
 
@@ -27,7 +28,10 @@ int BakeAll(const Arguments& arguments) {
 int DrawSheet(const Arguments& arguments) {
     const double zoom = arguments.size() > 2 ? ParseNumber(arguments[2], {"ZOOM"}) : 1;
     const std::string filter = arguments.size() > 3 ? arguments[3] : "";
-    WriteFile(arguments[1], DrawContactSheet(DrawAtlas(kContent, arguments[0], filter), zoom).Png());
+    const bool isRoom = fs::exists(kContent / "rooms" / (arguments[0] + ".room"));
+    const Picture sheet = isRoom ? DrawRoomSheet(kContent, arguments[0], zoom)
+                                 : DrawContactSheet(DrawAtlas(kContent, arguments[0], filter), zoom);
+    WriteFile(arguments[1], sheet.Png());
     return 0;
 }
 
@@ -44,7 +48,7 @@ struct Command {
 
 const std::map<std::string, Command> kCommands = {
     {"all", {"OUTPUT_FOLDER", 1, BakeAll}},
-    {"sheet", {"ATLAS OUT.png [ZOOM [PART_OF_NAME]]", 2, DrawSheet}},
+    {"sheet", {"ATLAS|ROOM OUT.png [ZOOM [PART_OF_NAME]]", 2, DrawSheet}},
     {"wave", {"CLIP OUT.png", 2, DrawWave}},
 };
 
