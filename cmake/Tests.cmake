@@ -1,1 +1,22 @@
-# The tests.
+# The tests. CTest runs each in a process of its own, since the game keeps its managers in statics.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+scrapheart_sources(test_sources tests/support tests/engine tests/game tests/content tests/app)
+scrapheart_executable(game_tests ${test_sources})
+target_include_directories(game_tests PRIVATE tests)
+target_link_libraries(game_tests PRIVATE GTest::gmock_main)
+target_precompile_headers(game_tests PRIVATE <engine/base/Standard.h> <engine/Scripting.h> <gmock/gmock.h>)
+add_dependencies(game_tests content)
+gtest_discover_tests(game_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)
+
+scrapheart_sources(bake_test_sources tests/tools)
+if(bake_test_sources)
+    add_executable(bake_tests ${bake_test_sources})
+    target_link_libraries(bake_tests PRIVATE bakelib GTest::gmock_main)
+    add_dependencies(bake_tests content)
+    gtest_discover_tests(bake_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endif()

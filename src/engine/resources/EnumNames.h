@@ -19,7 +19,8 @@ constexpr std::string_view SpellEnumMember() {
 template <class Enum>
 inline constexpr auto enumNames = []<int... values>(std::integer_sequence<int, values...>) {
     return std::array{SpellEnumMember<static_cast<Enum>(values)>()...};
-}(std::make_integer_sequence<int, 32>());
+}
+(std::make_integer_sequence<int, 32>());
 
 template <class Enum>
 std::string_view EnumName(Enum member) {

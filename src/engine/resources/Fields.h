@@ -117,7 +117,8 @@ struct FieldType {
 
     static void Relink([[maybe_unused]] Value& value, [[maybe_unused]] const CloneMap& copies) {
         if constexpr (isRecord) {
-            for (const FieldEntry& field : FieldsOf(value)) field.operations->copy(field.address, field.address, copies);
+            for (const FieldEntry& field : FieldsOf(value))
+                field.operations->copy(field.address, field.address, copies);
         }
     }
 

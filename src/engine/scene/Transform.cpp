@@ -80,8 +80,8 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
         const Vector3 outer = parent ? parent->Scale() : Vector3(1);
         SetPosition({before.toWorld.origin, before.z});
         SetRotation(before.rotation);
-        SetLocalScale({Unscale(before.scale.x, outer.x), Unscale(before.scale.y, outer.y),
-                       Unscale(before.scale.z, outer.z)});
+        SetLocalScale(
+            {Unscale(before.scale.x, outer.x), Unscale(before.scale.y, outer.y), Unscale(before.scale.z, outer.z)});
     }
     World::UpdateActivity(*GetSceneObject());
 }

@@ -1,6 +1,7 @@
 // Plays named keyframe clips on transforms, such as a gun's kick. In a template:
 //     "ClipPlayer": { "clips": [ { "name": "FireClip", "tracks": [ { "node": "body", "keys": [
-//         { "time": 0, "position": [-0.04, 0], "rotation": 8 }, { "time": 0.1, "position": [0, 0], "rotation": 0 } ] } ] } ] }
+//         { "time": 0, "position": [-0.04, 0], "rotation": 8 }, { "time": 0.1, "position": [0, 0], "rotation": 0 } ] }
+//         ] } ] }
 #pragma once
 
 #include <optional>

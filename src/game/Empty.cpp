@@ -1,0 +1,1 @@
+// Keeps the target alive until the first class arrives.
