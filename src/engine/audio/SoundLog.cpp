@@ -1,0 +1,23 @@
+#include "engine/audio/SoundLog.h"
+
+namespace {
+
+std::vector<SoundLog*> openLogs;
+
+}  // namespace
+
+SoundLog::SoundLog() {
+    openLogs.push_back(this);
+}
+
+SoundLog::~SoundLog() {
+    std::erase(openLogs, this);
+}
+
+int SoundLog::Count(std::string_view clip) const {
+    return static_cast<int>(std::ranges::count(entries, clip, &Entry::clip));
+}
+
+void SoundLog::Record(const Entry& entry) {
+    for (SoundLog* log : openLogs) log->entries.push_back(entry);
+}
