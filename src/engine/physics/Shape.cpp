@@ -34,6 +34,13 @@ b2DistanceOutput Gap(const ConvexShape& a, const ConvexShape& b) {
 }
 
 std::optional<Contact> Sweep(const ConvexShape& still, const ConvexShape& moving, Vector2 travel) {
+    // Box2D's cast cannot judge shapes that start within its own tolerance of each other.
+    if (const b2DistanceOutput gap = Gap(still, moving); gap.distance < 2 * b2_polygonRadius) {
+        const Vector2 normal = Normalized(Vector2(gap.pointB.x - gap.pointA.x, gap.pointB.y - gap.pointA.y));
+        if (glm::dot(normal, travel) >= 0) return {};
+        return Contact{ToWorld(gap.pointA), normal, 0};
+    }
+
     const Hull stillHull(still), movingHull(moving);
     const b2ShapeCastInput input{stillHull.proxy, movingHull.proxy, unmoved, unmoved, FromWorld(travel)};
     b2ShapeCastOutput output;
@@ -90,12 +97,7 @@ std::optional<Contact> Shape::HitBy(const ConvexShape& moving, Vector2 travel) c
 
     std::optional<Contact> first;
     for (const ConvexShape& piece : pieces) {
-        auto contact = Sweep(piece, moving, travel);
-        // Box2D finds no contact for shapes that start within its own tolerance of each other.
-        if (const b2DistanceOutput gap = Gap(piece, moving); !contact && gap.distance < 2 * b2_polygonRadius) {
-            const Vector2 normal = Normalized(ToWorld(gap.pointB - gap.pointA) * perWorldUnit);
-            if (glm::dot(normal, travel) < 0) contact = Contact{ToWorld(gap.pointA), normal, 0};
-        }
+        const auto contact = Sweep(piece, moving, travel);
         if (contact && (!first || contact->fraction < first->fraction)) first = contact;
     }
     return first;
