@@ -5,11 +5,14 @@
 #include "engine/physics/BodyWorld.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerDispatcher.h"
 
 Engine::Engine(const EngineSetup& setup) {
     Application::Start(setup);
     Clock::Reset();
     Input::Reset();
+    PointerDispatcher::Reset();
     Random::Seed(setup.seed);
     Resources::Open(setup.contentFolder);
     Preferences::Open(setup.preferencesFolder);
@@ -26,6 +29,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Clock::Advance(realSeconds);
     Input::BeginFrame();
+    PointerDispatcher::Dispatch();
     World::RunFirstFrameSteps();
     RunFixedSteps();
     World::RunFrameSteps();
@@ -33,6 +37,7 @@ void Engine::Step(float realSeconds) {
     Tweens::Advance(TweenRate::PerFrame, Clock::UnscaledDelta());
     World::RunDestructions();
     Scenes::LoadRequested();
+    Canvas::LayOutAll();
 }
 
 void Engine::RunFixedSteps() {

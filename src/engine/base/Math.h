@@ -66,6 +66,13 @@ struct Affine {
     bool operator==(const Affine&) const = default;
 };
 
+// The smallest upright rectangle around a transformed one.
+inline Bounds Transformed(const Bounds& area, const Affine& transform) {
+    const Vector2 center = transform.Point(area.Center()), half = glm::abs(area.Size()) / 2.0f;
+    const Vector2 reach = glm::abs(transform.xAxis) * half.x + glm::abs(transform.yAxis) * half.y;
+    return {center - reach, center + reach};
+}
+
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }

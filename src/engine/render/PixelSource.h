@@ -1,0 +1,12 @@
+// Something whose pixels can be drawn: an atlas page or a glyph. The renderer knows a source by its address, so it
+// must last as long as the process.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+class PixelSource {
+public:
+    virtual ~PixelSource() = default;
+    // Called when the source is first drawn, and again after the renderer has had to forget it.
+    virtual Bitmap Pixels() const = 0;
+};
