@@ -1,0 +1,20 @@
+// The body of a role that holds a pick-up gun and keeps it aimed at its target.
+#pragma once
+
+#include "game/core/AudioShotClipStu.h"
+#include "game/roles/action/RoleAction.h"
+
+class GunRoleAction : public RoleAction {
+public:
+    static void Describe(Fields<GunRoleAction>& fields);
+
+    void AimAtTarget() override;
+    void ResumeShoot() override;
+    void ReloadGun() override;
+    void DiedAnimaPlay() override;
+
+private:
+    void BecomeCorpse();
+
+    AudioShotClipStu headHitFloorClip;
+};

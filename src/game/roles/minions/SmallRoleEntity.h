@@ -1,0 +1,74 @@
+// The base of minions: small pooled roles that act for an owner. A spawner sets the owner, the attack tag and the
+// minion's own tag, and starts it with BeFoundTarget. From then on a wall kills it, and a target gets touched.
+#pragma once
+
+#include "engine/render/SpriteRenderer.h"
+#include "game/roles/IRoleActionListen.h"
+#include "game/roles/animation/GFrameAnimaController.h"
+#include "game/roles/motion/GMotionCom.h"
+
+class SmallRoleEntity : public GameEntityBase, public IRoleActionListen {
+public:
+    static void Describe(Fields<SmallRoleEntity>& fields);
+
+    // Each is added to the object when it has none.
+    Ref<GFrameAnimaController> FrameAnimaController();
+    Ref<GMotionCom> MotionCom();
+    Ref<SpriteRenderer> MRender();
+
+    Vector2 StartMoveDir() const { return startMoveDir; }
+    void SetStartMoveDir(Vector2 dir) { startMoveDir = dir; }
+
+    void Clean() override;
+
+    void BeFoundTarget() override;
+    void Die() override;
+    void Hitted(HitInfoStu) override {}
+    void Thrust(Vector2) override {}
+    void SlowDown(float, float, const std::string&) override {}
+    void SetAttackTag(const std::string& tag) override { attackTag = tag; }
+    RoleSkinType GetRoleSkinType() override { return RoleSkinType::FLESH; }
+    Ref<SceneObject> GetRoleGameObj() override { return GetSceneObject(); }
+    Ref<Transform> GetAttackTarget() override { return {}; }
+
+    // Not supported.
+    void Damage(HitInfoStu) override;
+    void DropGun(Ref<GWeaponBase>) override;
+    void BeenCollider(Ref<SceneObject>) override;
+    void GainProthesis(Ref<GProsthesisAbs>) override;
+    void SetAttackRoleTarget(Ref<RoleProperty>) override;
+    void ChangeRoleColor(Color) override;
+    void HideRole() override;
+    void ShowRole() override;
+    void SetAngerLevel(AngerLevel) override;
+    Vector3 GetRoleCenterWorldPos() override;
+    int GetRoleID() override;
+    Ref<Transform> GetLineTargetTransform() override;
+    RoleState GetRoleState() override;
+    Ref<RolePackage> GetRolePackage() override;
+    Ref<RoleProperty> GetRoleProperty() override;
+
+    void HitAnalyzeUpdate();
+    static Ref<SceneObject> FindNearestEnemyByCol(const std::string& castTag, Vector3 position, float radius);
+    std::vector<Ref<Transform>> GetAllHitObjects(float radius, const std::string& tag) const;
+
+protected:
+    void OnFrame() override;
+    virtual void TouchTargetAttack(Ref<Transform> /*target*/) {}
+
+    // Hits an enemy or the player for the damage of its side; any other role is spared.
+    void HitBySide(Ref<IRoleActionListen> role, RoleTypeEnum side, float enemyDamage, float playerDamage);
+    void SetRenderScaleX(float x);
+
+    float hitRadius = 0;
+    bool addSmallRole = true;  // While it lives, the other side's bullets find it in SmallRoleContainer.
+    std::string attackTag;
+    bool alive = false;
+    bool hitAnalyze = true;
+    Vector2 startMoveDir{};
+
+private:
+    Ref<GFrameAnimaController> frameAnimaController;
+    Ref<GMotionCom> motionCom;
+    Ref<SpriteRenderer> mRender;
+};

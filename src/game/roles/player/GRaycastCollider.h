@@ -1,0 +1,81 @@
+// The player's probe. It tells which sides are free of walls, which enemy is nearest and what can be picked up, and
+// once a frame deals with what the player overlaps: enemies hurt, trigger areas are told, goods are caught.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/physics/Physics.h"
+#include "game/roles/IColliderListen.h"
+
+// True for each side that is free.
+struct GRaycastRes {
+    bool left = true, right = true, up = true, down = true;
+};
+
+// A trigger area that the probe is in.
+struct GCastAreaTriggerStu {
+    Ref<Transform> target;
+    bool isExit = false;   // Despite the name: seen in this frame.
+    bool touched = false;  // Its listener has been told.
+};
+
+class GRaycastCollider : public Component {
+public:
+    using Receiver = std::function<void(const std::string& name, const Payload& objs)>;
+    using TriggerAreas = std::map<int, GCastAreaTriggerStu>;  // By the id of the area's transform.
+
+    static void Describe(Fields<GRaycastCollider>& fields);
+
+    // Receivers hear "Goods" [the object caught].
+    void RegisterMsg(Receiver callback) { colResCalls.push_back(std::move(callback)); }
+    void ActionMsg(const std::string& name, const Payload& objs);
+
+    TriggerAreas& GetTiggerAreaDicByTag(const std::string& tag) { return areaTriggerDic[tag]; }
+    bool IsTriggingByTag(const std::string& tag) { return !GetTiggerAreaDicByTag(tag).empty(); }
+
+    GRaycastRes GetGRaycastRes() const;
+
+    // As much of `step` as the walls allow. Each axis is stopped on its own, so that the player slides along them.
+    Vector2 LimitStep(Vector2 step) const;
+
+    Ref<Transform> GetEnemyTarget() const;
+    std::vector<CastHit> GetHit2DByCollider() const;
+    Ref<SceneObject> GetObjectByCollider();
+
+    void HitAnalyzeUpdate();
+
+    // Goods that the player puts down are not caught again before the probe has left them.
+    void LeaveAlone(Ref<SceneObject> goods);
+
+    // The object just caught was not taken, and is to be offered again.
+    void ForgetCatch() { preCatchObject = nullptr; }
+
+private:
+    void OnFirstFrame() override;
+
+    GRaycastRes FreeSidesAt(Vector2 position) const;
+    Vector2 SearchCenter() const;
+    Payload ContactWith(Ref<Transform> other) const;
+
+    void TouchEnemy(Ref<Collider> enemy);
+    void CatchGoods(Ref<Collider> goods);
+    void ReleaseGoodsLeft(Physics::Colliders overlapped);
+    void NotifyAreas(TriggerAreas& areas);
+
+    Vector2 RaySpace{};   // Between the rays of the up and down fans (x), and of the side fans (y).
+    Vector2 RayNum{};     // In each side fan (x), and in the up and the down fan (y).
+    Vector2 OriDeltaX{};  // Where the right fan's first ray starts; the left fan mirrors it.
+    Vector2 OriDeltaY{};  // Where the up fan's first ray starts; the down fan mirrors it...
+    Vector2 yADD{};       // ...and both are lifted by this y
+    Vector2 RayCenter{};  // and by this one.
+    Vector3 RayLength{};  // Of the side rays (x), and of the up and down rays (y).
+    Ref<BoxCollider> m_Collider;
+    Vector3 colliderOffset{};  // Of the pick box and of the search for enemies.
+    Vector3 colliderSize{};
+
+    std::map<std::string, TriggerAreas> areaTriggerDic;
+    std::vector<Receiver> colResCalls;
+    Ref<Transform> preCatchObject;  // Handed over last, and so not asked for again.
+    std::vector<Ref<Transform>> putDown;
+};
