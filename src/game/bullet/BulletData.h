@@ -6,7 +6,7 @@
 
 #include "engine/resources/Fields.h"
 #include "game/bullet/BulletDamageType.h"
-#include "game/core/Enums.h"
+#include "game/core/GEnumCollections.h"
 
 struct BulletData {
     enum class MotionType { LINE, SNAKE_SIN, SNAKE_COS, CIRCLE };

@@ -2,7 +2,7 @@
 // flash, and the effects of being taken and put down. Sends "PlayerReloadGun" [gun] when the player's clip is filled.
 #pragma once
 
-#include "game/core/AudioMgr.h"
+#include "game/core/audio/AudioShotClipStu.h"
 #include "game/weapon/GWeaponBase.h"
 
 class ClipPlayer;
