@@ -9,7 +9,7 @@ scrapheart_executable(game_tests ${test_sources})
 target_include_directories(game_tests PRIVATE tests)
 target_link_libraries(game_tests PRIVATE GTest::gmock_main)
 target_precompile_headers(game_tests PRIVATE <engine/base/Standard.h> <engine/Scripting.h> <gmock/gmock.h>)
-add_dependencies(game_tests content)
+add_dependencies(game_tests content scrapheart)
 gtest_discover_tests(game_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)
 

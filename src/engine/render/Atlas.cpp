@@ -51,8 +51,11 @@ void Atlas::Read() {
 
     for (const auto& [name, entry] : json.at("sprites").items()) {
         const Vector2 corner = Pair(entry.at("rect"));
-        Sprite::Source source{.page = &pages.at(entry.at("page")),
-                              .rect = {corner, corner + Pair(entry.at("rect"), 2)},
+        const Bounds rect{corner, corner + Pair(entry.at("rect"), 2)};
+        AtlasPage& page = pages.at(entry.at("page"));
+        Sprite::Source source{.page = &page,
+                              .region = page.AddRegion(rect),
+                              .rect = rect,
                               .frameSize = Pair(entry.at("size")),
                               .offset = Pair(entry.at("offset")),
                               .pivot = Pair(entry.at("pivot")),

@@ -8,6 +8,13 @@ Bitmap AtlasPage::Pixels() const {
     return std::move(bitmap).value_or(Bitmap({1, 1}));
 }
 
+int AtlasPage::AddRegion(const Bounds& rect) {
+    const auto same = [&](const Bounds& region) { return region.min == rect.min && region.max == rect.max; };
+    const std::size_t region = std::ranges::find_if(regions, same) - regions.begin();
+    if (region == regions.size()) regions.push_back(rect);
+    return static_cast<int>(region);
+}
+
 bool AtlasPage::IsOpaque(glm::ivec2 pixel) const {
     constexpr std::uint8_t halfAlpha = 128;
     if (mask.empty()) {

@@ -24,6 +24,7 @@ void MeshRenderer::Draw(Painter& painter) {
     painter.SetBrush({color});
     for (std::size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
         const Painter::Corner triangle[] = {corner(i), corner(i + 1), corner(i + 2)};
-        painter.ConvexPolygon(sprite ? *sprite->GetSource().page : Painter::Blank(), triangle);
+        painter.ConvexPolygon(sprite ? Picture{sprite->GetSource().page, sprite->GetSource().region} : Painter::Blank(),
+                              triangle);
     }
 }

@@ -19,9 +19,9 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, bool additive) {
 Painter::Painter(TextureSheets& sheets, const Bounds& view, glm::ivec2 pixelSize)
     : sheets(sheets), view(view), pixelsPerUnit(Vector2(pixelSize) / view.Size()) {}
 
-const PixelSource& Painter::Blank() {
+Picture Painter::Blank() {
     static const BlankSource blank;
-    return blank;
+    return {&blank};
 }
 
 void Painter::SetBrush(const Brush& brush) {
@@ -62,21 +62,21 @@ void Painter::Clip(Vector2 point, Vector2 inward) {
     clips.push_back({transform.Point(point), Vector2(-along.y, along.x) * side});
 }
 
-void Painter::Quad(const PixelSource& source, const Bounds& area, const Bounds& pixels) {
+void Painter::Quad(Picture picture, const Bounds& area, const Bounds& pixels) {
     const Corner corners[] = {{area.min, {pixels.min.x, pixels.max.y}},
                               {{area.max.x, area.min.y}, pixels.max},
                               {area.max, {pixels.max.x, pixels.min.y}},
                               {{area.min.x, area.max.y}, pixels.min}};
-    ConvexPolygon(source, corners);
+    ConvexPolygon(picture, corners);
 }
 
-void Painter::ConvexPolygon(const PixelSource& source, std::span<const Corner> corners) {
+void Painter::ConvexPolygon(Picture picture, std::span<const Corner> corners) {
     shape.assign(corners.begin(), corners.end());
     for (Corner& corner : shape) corner.position = transform.Point(corner.position);
     for (const HalfPlane& clip : clips) CutShape(clip);
     if (shape.size() < 3) return;
 
-    const Vector3 place = sheets.Place(source);
+    const Vector3 place = sheets.Place(picture);
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Corner& corner : shape) {
         const Vector2 texel = (Vector2(place) + corner.pixel) / float{TextureSheets::side};

@@ -5,9 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/render/PixelSource.h"
 
-class PixelSource;
 class TextureSheets;
 
 // How a picture's pixels are coloured.
@@ -58,10 +57,10 @@ public:
     void Clip(Vector2 point, Vector2 inward);
 
     // `pixels` counts from the source's top left.
-    void Quad(const PixelSource& source, const Bounds& area, const Bounds& pixels);
-    void ConvexPolygon(const PixelSource& source, std::span<const Corner> corners);
-    // A white source, for plain shapes, and the pixel of it to show.
-    static const PixelSource& Blank();
+    void Quad(Picture picture, const Bounds& area, const Bounds& pixels);
+    void ConvexPolygon(Picture picture, std::span<const Corner> corners);
+    // A white picture, for plain shapes, and the pixel of it to show.
+    static Picture Blank();
     static constexpr Vector2 blankPixel{1, 1};
 
     const Bounds& View() const { return view; }

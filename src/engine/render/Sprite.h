@@ -19,6 +19,7 @@ public:
     // Where the picture is found, in pixels from the top left.
     struct Source {
         const AtlasPage* page = nullptr;
+        int region = 0;
         Bounds rect;          // the trimmed picture on the page
         Vector2 frameSize{};  // before trimming
         Vector2 offset{};     // of the trimmed picture in the frame

@@ -114,7 +114,7 @@ void Label::PaintLines(Painter& painter, float spread) const {
             const Font::Glyph& glyph = font.Render({character, glyphSize, glyphSpread});
             const Vector2 pixels(glyph.bitmap.size);
             const Vector2 corner = painter.SnapToPixel(pen) + glyph.corner * unitsPerPixel;
-            if (pixels.x > 0) painter.Quad(glyph, {corner, corner + pixels * unitsPerPixel}, {{0, 0}, pixels});
+            if (pixels.x > 0) painter.Quad({&glyph}, {corner, corner + pixels * unitsPerPixel}, {{0, 0}, pixels});
             pen.x += font.Advance(character) * em;
         }
         pen.y -= Font::lineHeight * em;

@@ -129,12 +129,12 @@ TEST_F(DrawingTest, ThousandsOfSpritesOfManyAtlasesWithTheirOwnMaterialsTakeOneD
 }
 
 TEST_F(DrawingTest, MorePagesThanTheSheetsHoldAreStillDrawn) {
-    for (int copy = 0; copy < 7; ++copy) {
-        MakeSprite("white", {copy - 3, 0, 0})->SetSprite(TestAtlas(copy + 1, 1100).Find("halves"));
+    for (int copy = 0; copy < 9; ++copy) {
+        MakeSprite("white", {copy * 0.6f - 3, 0, copy})->SetSprite(TestAtlas(copy + 1, 1100).Find("halves"));
     }
     Look();
     EXPECT_EQ(drawCalls, 1);
-    for (int copy = 0; copy < 7; ++copy) EXPECT_THAT(At(copy - 2.75f, 0), Looks(green)) << copy;
+    for (int copy = 0; copy < 9; ++copy) EXPECT_THAT(At(copy * 0.6f - 2.75f, 0), Looks(green)) << copy;
 }
 
 TEST_F(DrawingTest, ASpriteKnowsItsOpaqueShape) {

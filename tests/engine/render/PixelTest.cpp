@@ -47,7 +47,9 @@ const Atlas& PixelTest::TestAtlas(int copy, int pageSide) {
         "framed": {"page": 0, "rect": [80,0,40,40], "size": [40,40], "offset": [0,0], "pivot": [20,20],
                    "border": [10,10,10,10]},
         "corner": {"page": 0, "rect": [5,5,20,20], "size": [40,40], "offset": [20,0], "pivot": [20,20]},
-        "ell": {"page": 0, "rect": [120,0,40,40], "size": [40,40], "offset": [0,0], "pivot": [20,20]}}})";
+        "ell": {"page": 0, "rect": [120,0,40,40], "size": [40,40], "offset": [0,0], "pivot": [20,20]},
+        "page": {"page": 0, "size": [40,40], "offset": [0,0], "pivot": [20,20], "rect": [0,0,)"
+                                   << pageSide << ',' << pageSide << "]}}}";
     return *Atlas::Load(path);
 }
 

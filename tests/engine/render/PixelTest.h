@@ -24,7 +24,7 @@ protected:
     //   "framed"  green, in a red border 0.25 wide
     //   "corner"  white in the upper right quarter alone, the rest trimmed away
     //   "ell"     white but for the upper right quarter
-    // Each `copy` is an atlas of its own, on a page of `pageSide` pixels.
+    // Each `copy` is an atlas of its own, which takes up a square of `pageSide` pixels on the sheets.
     const Atlas& TestAtlas(int copy = 0, int pageSide = 256);
     Ref<SpriteRenderer> MakeSprite(std::string_view name, Vector3 position = {}, Color color = white);
 

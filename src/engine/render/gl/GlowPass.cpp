@@ -17,7 +17,7 @@ void main() {
 // The vignette rides in the halo's alpha, which spares the full-size pass its arithmetic.
 constexpr std::string_view pickBrightSource = R"(
 const float threshold = 0.72, strength = 0.42, vignette = 0.3;
-uniform sampler2D picture;
+uniform highp sampler2D picture;
 uniform vec2 reach;
 in vec2 uv;
 out vec4 result;
@@ -32,7 +32,7 @@ void main() {
 
 // A Gaussian of nine texels, read as five blended pairs.
 constexpr std::string_view blurSource = R"(
-uniform sampler2D picture;
+uniform highp sampler2D picture;
 uniform vec2 texel;
 in vec2 uv;
 out vec4 result;
@@ -45,7 +45,7 @@ void main() {
 
 // The halo gives way to what is itself bright, so that figures keep their colours and outlines.
 constexpr std::string_view composeSource = R"(
-uniform sampler2D picture, halo;
+uniform highp sampler2D picture, halo;
 uniform float light, saturation;
 uniform vec4 plain;
 in vec2 uv;

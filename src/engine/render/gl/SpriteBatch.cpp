@@ -25,13 +25,13 @@ void main() {
 // A software renderer runs every branch for every pixel, so outlines, halos and clips are geometry and this stays at
 // one look-up. The flat colour spares what is less than half opaque, such as the shadow under a figure.
 constexpr std::string_view fragmentSource = R"(
-uniform lowp sampler2DArray sheets;
+uniform highp sampler2DArray sheets;
 in vec3 texel;
 flat in vec4 tint, flatColor;
 out vec4 result;
 void main() {
     vec4 pixel = texture(sheets, texel);
-    float solid = clamp(pixel.a * 5.0 - 2.0, 0.0, 1.0);
+    float solid = clamp(pixel.a * 5.0 - 2.6, 0.0, 1.0);
     result = (vec4(pixel.rgb, 1.0) * tint + flatColor * solid) * pixel.a;
 })";
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int firstSheets = 6, furtherSheets = 2;  // 16 MB each
+constexpr int firstSheets = 8, furtherSheets = 2;  // 16 MB each
 constexpr int framesInAMoment = 300;
 
 }  // namespace
@@ -17,24 +17,49 @@ TextureSheets::~TextureSheets() {
     glDeleteTextures(1, &texture);
 }
 
-Vector3 TextureSheets::Place(const PixelSource& source) {
-    const auto [place, isNew] = places.try_emplace(&source, 0.0f);
-    if (isNew && !overflowed) place->second = Upload(source.Pixels());
-    return place->second;
+Vector3 TextureSheets::Place(Picture picture) {
+    const auto [entry, isNew] = places.try_emplace(picture.source);
+    if (isNew && !overflowed) entry->second = Upload(*picture.source);
+    return overflowed ? Vector3(0) : entry->second[picture.region];
 }
 
-Vector3 TextureSheets::Upload(const Bitmap& bitmap) {
-    if (bitmap.size.x > side || bitmap.size.y > side) return {};  // Growing would not help.
-    for (std::size_t layer = 0; layer < sheets.size(); ++layer) {
-        stbrp_rect rect{.w = bitmap.size.x, .h = bitmap.size.y};
-        if (!stbrp_pack_rects(&sheets[layer].packer, &rect, 1)) continue;
-        Bind();
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, rect.x, rect.y, layer, rect.w, rect.h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.bytes.data());
-        return Vector3(rect.x, rect.y, layer);
+// Regions are packed one by one, since whole pages would leave much of each sheet empty.
+std::vector<Vector3> TextureSheets::Upload(const PixelSource& source) {
+    const Bitmap bitmap = source.Pixels();
+    const Bounds whole{{0, 0}, bitmap.size};
+    const std::span<const Bounds> regions = source.Regions().empty() ? std::span(&whole, 1) : source.Regions();
+
+    // Each takes along the ring of pixels around it, into which smooth sampling reaches.
+    std::vector<glm::ivec2> corners;
+    std::vector<stbrp_rect> waiting;
+    for (const Bounds& region : regions) {
+        const glm::ivec2 corner = glm::clamp(region.min - 1.0f, whole.min, whole.max);
+        const glm::ivec2 end = glm::clamp(region.max + 1.0f, whole.min, whole.max);
+        const glm::ivec2 size = glm::clamp(end - corner, 0, side);
+        waiting.push_back({.id = static_cast<int>(corners.size()), .w = size.x, .h = size.y});
+        corners.push_back(corner);
     }
-    overflowed = true;
-    return {};
+
+    std::vector<Vector3> shifts(regions.size());
+    for (std::size_t layer = 0; layer < sheets.size() && !waiting.empty(); ++layer) {
+        stbrp_pack_rects(&sheets[layer].packer, waiting.data(), static_cast<int>(waiting.size()));
+        for (const stbrp_rect& rect : waiting) {
+            if (!rect.was_packed) continue;
+            Copy(bitmap, corners[rect.id], rect, static_cast<int>(layer));
+            shifts[rect.id] = Vector3(glm::ivec2(rect.x, rect.y) - corners[rect.id], layer);
+        }
+        std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+    }
+    overflowed = !waiting.empty();
+    return shifts;
+}
+
+void TextureSheets::Copy(const Bitmap& bitmap, glm::ivec2 from, const stbrp_rect& to, int layer) const {
+    Bind();
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.size.x);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, to.x, to.y, layer, to.w, to.h, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.bytes.data() + bitmap.Offset(from.x, from.y));
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void TextureSheets::MakeRoom() {

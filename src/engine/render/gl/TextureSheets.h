@@ -1,4 +1,4 @@
-// The one array texture that holds every atlas page and glyph in use, so that drawing never has to switch textures.
+// The one array texture that holds every sprite and glyph in use, so that drawing never has to switch textures.
 #pragma once
 
 #include <stb_rect_pack.h>
@@ -17,8 +17,9 @@ public:
     TextureSheets(const TextureSheets&) = delete;
     TextureSheets& operator=(const TextureSheets&) = delete;
 
-    // The source's top left pixel and its sheet, uploading it when it is new. Without room, `Overflowed` turns true.
-    Vector3 Place(const PixelSource& source);
+    // What to add to a pixel of the source to find it on the sheets, with the sheet as z. A source that is new is
+    // uploaded; without room for it, `Overflowed` turns true.
+    Vector3 Place(Picture picture);
     bool Overflowed() const { return overflowed; }
     // Forgets every source; those still in use come back as they are drawn. Only when that was done a moment ago, and
     // so did not help, are sheets added.
@@ -32,13 +33,14 @@ private:
         std::array<stbrp_node, side> nodes;
     };
 
-    Vector3 Upload(const Bitmap& bitmap);
+    std::vector<Vector3> Upload(const PixelSource& source);
+    void Copy(const Bitmap& bitmap, glm::ivec2 from, const stbrp_rect& to, int layer) const;
     void Clear();
     void Grow();
 
     unsigned texture = 0;
     std::deque<Sheet> sheets;  // A packer points into its own sheet, which therefore must not move.
-    std::unordered_map<const PixelSource*, Vector3> places;
+    std::unordered_map<const PixelSource*, std::vector<Vector3>> places;  // by region
     bool overflowed = false;
     std::int64_t framesSinceCleared = 0;
 };
