@@ -1,1 +1,0 @@
-// Keeps the target alive until the first class arrives.

@@ -1,0 +1,93 @@
+#include "game/core/ObjPool.h"
+
+#include <unordered_set>
+
+#include "engine/Scripting.h"
+#include "game/core/TextMap.h"
+
+namespace {
+
+class ObjPoolItem {
+public:
+    explicit ObjPoolItem(Ref<SceneObject> original) : objForCopy(original) {}
+
+    const std::deque<Ref<SceneObject>>& Queue() const { return queue; }
+    bool Holds(Ref<SceneObject> obj) const { return queued.contains(obj); }
+
+    void Put(Ref<SceneObject> obj) {
+        if (queued.insert(obj).second) queue.push_back(obj);
+    }
+
+    Ref<SceneObject> Take() {
+        while (!queue.empty()) {
+            const Ref<SceneObject> oldest = queue.front();
+            queue.pop_front();
+            queued.erase(oldest);
+            if (oldest) return oldest;
+        }
+        if (objForCopy) return objForCopy->Clone();
+        Log::Error("no _objForCopy");
+        return {};
+    }
+
+private:
+    Ref<SceneObject> objForCopy;
+    std::deque<Ref<SceneObject>> queue;
+    std::unordered_set<Ref<SceneObject>> queued;
+};
+
+TextMap<ObjPoolItem> pools;
+
+ObjPoolItem* FindOrLoad(std::string_view name) {
+    if (ObjPoolItem* pool = FindValue(pools, name)) return pool;
+    const Ref<SceneObject> original = name.empty() ? nullptr : Templates::Load(name);
+    return original ? &pools.emplace(name, original).first->second : nullptr;
+}
+
+}  // namespace
+
+Ref<SceneObject> ObjPool::Dequeue(std::string_view name) {
+    if (name.empty()) return {};
+    if (ObjPoolItem* pool = FindOrLoad(name)) return pool->Take();
+    Log::Error("No Dequeue Pool Name");
+    return {};
+}
+
+void ObjPool::Enqueue(std::string_view name, Ref<SceneObject> obj) {
+    if (!obj) return;
+    if (!FindOrLoad(name)) return Log::Error("No Enqueue Pool Name");
+    obj->SetActive(false);
+    // Looked up again: the object's disable steps may have changed the pools.
+    if (ObjPoolItem* pool = FindValue(pools, name)) pool->Put(obj);
+}
+
+void ObjPool::SetPool(std::string_view name, Ref<SceneObject> objForCopy) {
+    pools.insert_or_assign(std::string(name), ObjPoolItem(objForCopy));
+}
+
+bool ObjPool::IsExistPool(std::string_view name) {
+    return pools.contains(name);
+}
+
+bool ObjPool::IsExistInPool(std::string_view name, Ref<SceneObject> obj) {
+    const ObjPoolItem* pool = FindValue(pools, name);
+    return pool && pool->Holds(obj);
+}
+
+int ObjPool::CountInPool(std::string_view name) {
+    const ObjPoolItem* pool = FindValue(pools, name);
+    return pool ? static_cast<int>(pool->Queue().size()) : -1;
+}
+
+void ObjPool::DestroyObjInPool(std::string_view name) {
+    const auto found = pools.find(name);
+    if (found == pools.end()) return;
+    for (const Ref<SceneObject> obj : found->second.Queue()) {
+        if (obj) obj->Destroy();
+    }
+    pools.erase(found);
+}
+
+void ObjPool::Clear() {
+    pools.clear();
+}
