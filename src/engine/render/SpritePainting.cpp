@@ -64,7 +64,9 @@ void PaintSprite(Painter& painter, const Sprite& sprite, const Bounds& area, Dra
 
     upward.ForEachSpan(area.min.y, area.max.y, mode, unitsPerPixel, [&](const Span& row) {
         across.ForEachSpan(area.min.x, area.max.x, mode, unitsPerPixel, [&](const Span& column) {
-            painter.Quad({source.page, source.region}, {{column.from, row.from}, {column.to, row.to}},
+            const Bounds piece{{column.from, row.from}, {column.to, row.to}};
+            if (mode == DrawMode::Tiled && !painter.Sees(piece)) return;
+            painter.Quad({source.page, source.region}, piece,
                          {{left + column.firstPixel, bottom - row.lastPixel},
                           {left + column.lastPixel, bottom - row.firstPixel}});
         });

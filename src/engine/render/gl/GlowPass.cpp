@@ -16,7 +16,7 @@ void main() {
 
 // The vignette rides in the halo's alpha, which spares the full-size pass its arithmetic.
 constexpr std::string_view pickBrightSource = R"(
-const float threshold = 0.72, strength = 0.42, vignette = 0.3;
+const float threshold = 0.72, strength = 0.42, vignette = 0.24;
 uniform highp sampler2D picture;
 uniform vec2 reach;
 in vec2 uv;
