@@ -1,0 +1,3 @@
+#include "game/ui/base/UIEventListenItem.h"
+
+REGISTER_COMPONENT(UIEventListenItem);
