@@ -16,6 +16,7 @@ gtest_discover_tests(game_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_
 scrapheart_sources(bake_test_sources tests/tools)
 if(bake_test_sources)
     add_executable(bake_tests ${bake_test_sources})
+    target_include_directories(bake_tests PRIVATE tests)
     target_link_libraries(bake_tests PRIVATE bakelib GTest::gmock_main)
     add_dependencies(bake_tests content)
     gtest_discover_tests(bake_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

@@ -1,11 +1,11 @@
 // The baker, run on small content folders of its own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "bake/ContentJobs.h"
 #include "bake/atlas/Atlas.h"
+#include "support/TemporaryFolder.h"
 
 namespace bake {
 namespace {
@@ -31,8 +31,6 @@ std::string Grid(const std::string& rest) {
 
 class BakeTest : public testing::Test {
 protected:
-    ~BakeTest() override { fs::remove_all(folder); }
-
     void Write(const std::string& path, const std::string& text) const { WriteFile(content / path, text); }
     Report Bake() const { return RunJobs(ContentJobs(content), output, "test"); }
     nlohmann::json Baked(const std::string& path) const { return nlohmann::json::parse(ReadFile(output / path)); }
@@ -45,9 +43,8 @@ protected:
         return files;
     }
 
-    std::string pattern = fs::temp_directory_path() / "bakeXXXXXX";
-    const fs::path folder = mkdtemp(pattern.data());
-    const fs::path content = folder / "content", output = folder / "output";
+    const TemporaryFolder folder;
+    const fs::path content = folder.Path() / "content", output = folder.Path() / "output";
 };
 
 TEST_F(BakeTest, MistakesAreReportedWithFileAndPlace) {
