@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/core/Payload.h"
+#include "game/core/hub/Payload.h"
 
 class IColliderListen {
 public:
