@@ -18,7 +18,7 @@ public:
     // Good until the next rebuild; it has no cells before the first.
     static const AStarBase& GetStarBase() { return *Instance().starBase01; }
 
-    // On any thread.
+    // On any thread. Listeners get an AStarRes as itself, and any other value as a std::any.
     static void EnqueueGMsg(std::string name, std::any value);
 
     // Delivers what is queued, in order.

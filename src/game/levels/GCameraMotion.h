@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
+#include "engine/time/Tween.h"
 
 class Payload;
 
@@ -33,7 +34,9 @@ private:
 
     void ShiftLookAhead(const Payload& payload);
     void JumpTo(Vector3 pos);
+    Routine Shake(float seconds, float step);
     void SetShake(Vector2 offset);
+    TweenId LookAheadId() const;
 
     static inline bool delayFollow = false;
     static inline float deltaScale = 1;
@@ -41,4 +44,5 @@ private:
     Ref<Transform> targetPlayer;
     Vector2 deltaPos{};  // The look-ahead.
     Vector3 shakeDel{};
+    RoutineId shaking;
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/core/GEnumCollections.h"
+
+// The difficulty of a fight room.
+enum class RoomEnemySpwanType { FIRST, EASY, NORMAL, HARD };
 
 // `SPE` makes a trap point's enemy the room's special one, which drops the item shown on the door.
 enum class GRoomTrapSpawnRoleType { NORMAL, SPE };

@@ -1,0 +1,156 @@
+// From a hit on an enemy to its death and drops.
+#include "game/AI/AIBehaviour.h"
+#include "game/core/Core.h"
+#include "game/prosthesis/EntityFallScript.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/weapon/GGunController.h"
+#include "game/weapon/GWeaponBase.h"
+
+namespace {
+
+constexpr float alertedLookOverDistance = 10;
+constexpr float elecHitSpacing = 0.3f, otherHitSpacing = 0.5f;
+constexpr int hitSoundCount = 8;
+constexpr int greatBloodPercent = 60;
+
+constexpr Vector3 gunFallVelocity{-0.5f, 1, 0};
+constexpr float gunFallHeight = 0.2f;
+
+}  // namespace
+
+void AIBehaviour::Hitted(HitInfoStu hit) {
+    if (AIProperty()->HurtGodMode() || !Alive()) return;
+    if (AIProperty()->HurtGodTime() > 0) BeginHurtGodTime();
+    if (canBeHurt) Damage(hit);
+    if (!attackTarget) lookOverDistance = alertedLookOverDistance;
+}
+
+void AIBehaviour::BeginHurtGodTime() {
+    const auto setProtected = [this](bool on) {
+        AIProperty()->SetHurtGodMode(on);
+        HitCol2D()->SetEnabled(!on);
+    };
+    setProtected(true);
+    GBehaviourExtension::TimeCorCall(this, AIProperty()->HurtGodTime(),
+                                     {.unScaleTime = true, .timeCall = [=] { setProtected(false); }});
+}
+
+void AIBehaviour::Damage(HitInfoStu hit) {
+    if (!Alive()) return;
+    if (DoHurtByType(hit.hitType)) TakeHit(hit);
+    if (Alive() || GetRoleState() == RoleState::DEAD) return;
+
+    RoleProperty& numbers = *AIProperty();
+    if (numbers.GameLife() > 1) {
+        numbers.SetGameLife(numbers.GameLife() - 1);
+        numbers.SetHeart(1);
+        Log::Info("EnemyGameLife");
+    } else {
+        MessageCenter::MessageDispatch("RoleDie", {AIProperty(), hit.attackEntity, hit.enemyRole});
+        Die();
+    }
+}
+
+void AIBehaviour::TakeHit(const HitInfoStu& hit) {
+    const Ref<RoleProperty> role = AIProperty();
+    if (role->ShieldNum() >= 1) {
+        role->SetShieldNum(role->ShieldNum() - 1);
+        MessageCenter::MessageDispatch("ShieldNumMinus", {role});
+    } else if (Util::Roll1000Percent(role->BruisingRevertHeartPercent())) {
+        MessageCenter::MessageDispatch("BruisingRevertHeartPercent", {role});
+    } else {
+        DamageHeart(hit.damage, hit.attackEntity, hit.damageType);
+        MessageCenter::MessageDispatch("RoleHitted", {hit, role});
+    }
+}
+
+bool AIBehaviour::DoHurtByType(HitType type) {
+    if (type == HitType::BULLET) return true;
+    double& last = hitTypeDic[type];
+    const float spacing = type == HitType::ELEC ? elecHitSpacing : otherHitSpacing;
+    if (last != 0 && Clock::Time() - last < spacing) return false;
+    last = Clock::Time();
+    return true;
+}
+
+void AIBehaviour::DamageHeart(float damage, Ref<GameEntityBase> attackEntity, BulletDamageType type) {
+    EnemyRoleProperty& numbers = *AIProperty();
+    const bool slain = type == BulletDamageType::SLAY && attackEntity && numbers.EnemyType() == EnemyTypeEnum::NORMAL;
+    numbers.SetHeart(slain ? 0 : numbers.Heart() - damage);
+    GetRoleAction()->HitEffect();
+    AudioMgr::PlayOneShoot(fmt::format("Grass {}", Random::Int(1, hitSoundCount)));
+}
+
+void AIBehaviour::Thrust(Vector2 push) {
+    if (AIProperty()->Friction() > 0 && Alive()) GetRoleAction()->ThrustAction(push);
+}
+
+void AIBehaviour::Die() {
+    AudioMgr::PlayOneShoot(deathClip);
+    MessageCenter::MessageDispatch("EnemyDied");
+
+    const Ref<RoleAction> body = GetRoleAction();
+    body->m_RoleState = RoleState::DEAD;
+    body->FrameAnimaController()->SetCurrentAnimaSpeedRate(1);
+    ClearSelf();
+    body->DiedAction();
+    body->StopShoot();
+    MotionCom()->StopFollow();
+
+    if (AIProperty()->PowerType() == RolePowerType::GREAT && Util::Roll100Percent(greatBloodPercent)) {
+        Util::CreateBlood(Position());
+    }
+    if (dropProWhenDead) {
+        DropProthesis();
+    } else if (removeProWhenDead) {
+        RemoveProthesis();
+    }
+    if (dropCoinWhenDead) StartRoutine(CreateCoin());
+}
+
+void AIBehaviour::ClearSelf() {
+    GBehaviourExtension::TimeCorRemoveAndStopAll(this);
+    GBehaviourExtension::TimeCorRemoveAndStopAll(GetComponent<RoleProperty>());
+    GTransformExtensions::ClearRegisterAllMsg(this);
+    CancelDelayedCalls();
+}
+
+void AIBehaviour::DropProthesis() {
+    const Ref<RolePackage> package = AIRolePackage();
+    Util::ProsthesisListAction(package->EquipProsthesis(),
+                               [&](Ref<GProsthesisAbs> pro) { package->DropProsthesis(pro, Vector3(0)); });
+    for (const Ref<GWeaponBase> weapon : package->Weapons()) {
+        if (weapon->Ind()) LetGunFall(weapon);
+    }
+}
+
+void AIBehaviour::LetGunFall(Ref<GWeaponBase> gun) {
+    // The body lets go, or it would hide the gun again and keep aiming it.
+    GetRoleAction()->SetWeapon(nullptr);
+    gun->ShowGun();
+    gun->DropWeapon();
+    gun->ReloadClip();
+    gun->OutlineCtr(true);
+    gun->SetGoodsDepID(0);
+    AIRolePackage()->RemoveWeapon(gun);
+    AIRolePackage()->SetCurrentHandGun(nullptr);
+
+    gun->GetTransform()->SetPosition(Position());
+    EntityFallScript::Drop(gun, gunFallVelocity, Position() - Vector3(0, gunFallHeight, 0), [gun] {
+        gun->CalZPos();
+        if (const auto controller = gun->GetComponent<GGunController>()) controller->DropGun();
+    });
+}
+
+void AIBehaviour::RemoveProthesis() {
+    const Ref<RolePackage> package = AIRolePackage();
+    Util::ProsthesisListAction(package->EquipProsthesis(),
+                               [&](Ref<GProsthesisAbs> pro) { package->RemoveProsthesisToPackage(pro); });
+}
+
+Routine AIBehaviour::CreateCoin() {
+    for (int count = Random::Below(dropCoinRange.minCoin, dropCoinRange.maxCoin); count > 0; --count) {
+        Util::CreateCoin(Position());
+        co_await NextFrame();
+    }
+}

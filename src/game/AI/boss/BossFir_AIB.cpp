@@ -1,0 +1,267 @@
+#include "game/AI/boss/BossFir_AIB.h"
+
+#include "game/AI/boss/FirBossAction.h"
+#include "game/core/ColliderCalUtil.h"
+#include "game/core/Core.h"
+
+REGISTER_COMPONENT(BossFir_AIB);
+
+namespace {
+
+constexpr float angryBelowShare = 0.6f;
+constexpr float firstAttackDelay = 1;
+constexpr float clearance = 1;  // It jumps away from a wall that is nearer, and lands no nearer to one.
+constexpr float sideStepDistance = 5;
+
+// Of a roll from 1 to 100; what lies between gives Skill2.
+constexpr int skill1UpTo = 29, jumpFrom = 70;
+constexpr int mostSteps = 5, mostStepsAngry = 3;
+
+constexpr int gasFrame = 8, liftOffFrame = 10, touchDownFrame = 8, impactFrame = 6;
+constexpr float gasVolume = 0.6f;
+constexpr float jumpHeight = 10;
+constexpr float riseSeconds = 1, hiddenSeconds = 2, markedSeconds = 3, fallSeconds = 0.4f;
+constexpr float landingRange = 3;  // From the target.
+constexpr float fallingZ = -1;
+
+constexpr Vector3 shadowOffset{0, 0.08f, ConstDefine::shadowLocalZValue};
+constexpr float shadowShrinkSeconds = 0.6f;
+constexpr float markScale = 2, shadowScale = 5;
+
+constexpr int spiralSoundFrame = 12, spiralFrame = 13, spiralLoopEnd = 28, spiralSilenceFrame = 29;
+constexpr int spirals = 5, spiralsAngry = 10;
+constexpr const char* spiralSource = "boss1Skill2";
+constexpr float spiralVolume = 0.7f, spiralFadeSeconds = 0.2f;
+
+constexpr int slamFrame = 16;
+constexpr int slams = 1, slamsAngry = 3;
+
+void StopSpiralSound() {
+    AudioMgr::StopAudioByID(spiralSource);
+}
+
+}  // namespace
+
+void BossFir_AIB::Describe(Fields<BossFir_AIB>& fields) {
+    fields.Inherit<AIBehaviour>()
+        .Add("shadowTran", &BossFir_AIB::shadowTran)
+        .Add("shootCenter", &BossFir_AIB::shootCenter);
+}
+
+void BossFir_AIB::OnCreate() {
+    firBossAction = GetRoleAction().As<FirBossAction>();
+    AIBehaviour::OnCreate();
+    skill1ShootPosUp = GetTransform()->Find("skill1ShootPosUp");
+    skill1ShootPosDown = GetTransform()->Find("skill1ShootPosDown");
+}
+
+void BossFir_AIB::BehaviourTreeInit() {
+    AIBehaviour::BehaviourTreeInit();
+    const Ref<GBehaviourTree> tree = BehaviourTree();
+    tree->SetBavAction("JumpAttack", [this] { JumpAttack(); });
+    tree->SetBavAction("Skill2", [this] { Skill2(); });
+    tree->SetBavAction("Skill1", [this] { Skill1(); });
+    tree->SetBavAction("AttackAction",
+                       [this](const Payload& args) { AttackAction(Util::ObjConvertObj<int>(args, 0)); });
+    tree->SetBavAction("Move", [this](const Payload& args) { Move(Util::ObjConvertObj<int>(args, 0)); });
+    if (firBossAction) firBossAction->SetWalkAnimaFinish([this] { Continue(walkOn); });
+}
+
+void BossFir_AIB::OnFirstFrame() {
+    AIBehaviour::OnFirstFrame();
+    MessageCenter::MessageDispatch("BossAppear");
+}
+
+void BossFir_AIB::OnDisable() {
+    AIBehaviour::OnDisable();
+    StopSpiralSound();
+}
+
+bool BossFir_AIB::IsAngry() {
+    return AIProperty()->Heart() / AIProperty()->HeartMax() < angryBelowShare;
+}
+
+// ---- The cycle
+
+void BossFir_AIB::BeFoundTarget() {
+    if (!Alive()) return;
+    AIProperty()->SetMoveSpeed(0);
+    GBehaviourExtension::TimeCorCall(this, firstAttackDelay,
+                                     {.unScaleTime = true, .timeCall = [this] { Continue(rollAttack); }});
+}
+
+void BossFir_AIB::Continue(AttackMode mode) {
+    BehaviourTree()->Action("AttackAction", {static_cast<int>(mode)});
+}
+
+void BossFir_AIB::AttackAction(int mode) {
+    if (ColliderCalUtil::IsBarrierInCircleCol(AIProperty()->RoleCenterPos(), clearance)) {
+        canMove = false;
+        moveStepCount = 0;
+        Act("JumpAttack");
+    } else if (mode == walkOn) {
+        BehaviourTree()->Action("Move", {moveStepCount});
+    } else if (mode == rollAttack) {
+        canMove = false;
+        const int roll = Util::GetRoll100Percent();
+        Act(roll <= skill1UpTo ? "Skill1" : roll >= jumpFrom ? "JumpAttack" : "Skill2");
+    } else if (mode == rollWalk) {
+        const int steps = Random::Int(1, IsAngry() ? mostStepsAngry : mostSteps);
+        moveStepCount = Util::Roll100Percent(50) ? steps : -steps;
+        BehaviourTree()->Action("Move", {moveStepCount});
+    }
+}
+
+void BossFir_AIB::Move(int steps) {
+    canMove = steps != 0;
+    if (!canMove) {
+        moveStepCount = 0;
+        Continue(rollAttack);
+        return;
+    }
+    const int side = steps > 0 ? 1 : -1;
+    moveDir = {side, 0, 0};
+    moveStepCount -= side;
+
+    RoleAction& body = *GetRoleAction();
+    body.m_Dir = side > 0 ? ConstDefine::DIR_R : ConstDefine::DIR_L;
+    body.m_RoleState = RoleState::WALK;
+    body.SetCurrentAnimaType("");  // So that the walk clip starts afresh.
+}
+
+void BossFir_AIB::EveryFrameUpdate() {
+    if (!canMove) return;
+    FollowMoveCall(moveDir);
+    GetRoleAction()->AnimationUpdate();
+}
+
+void BossFir_AIB::FollowMoveCall(Vector3 dir) {
+    const Vector3 step = dir * speedUnit * AIProperty()->MoveSpeed() * ConstDefine::GetDeltaTime();
+    GetTransform()->SetPosition(Util::WorldPosTranslateZ(Position() + step));
+}
+
+void BossFir_AIB::Follow() {
+    AIProperty()->SetMoveSpeed(0);
+    GetRoleAction()->m_RoleState = RoleState::WALK;
+    GotoPosition(Position() - Vector3(sideStepDistance, 0, 0));
+}
+
+// ---- The jump
+
+void BossFir_AIB::JumpAttack() {
+    const auto hiss = [] { AudioMgr::PlayOneShoot("boss1_jumpUpGas", gasVolume); };
+    GetRoleAction()->PlayFrameCallAnimationOnce("ATTACK", gasFrame, hiss, [this] { TakeOff(); });
+}
+
+void BossFir_AIB::TakeOff() {
+    takeOffPoint = Position();
+    SetAirborne(true);
+    // The pause holds a delayed call, so the boss cannot come down while the player looks at a menu.
+    const auto stayHidden = [this] { TweenCom()->DelayedOneCallByTarget(hiddenSeconds, [this] { Dive(); }); };
+    GetRoleAction()->PlayFrameCallAnimationOnce(
+        "JUMP", liftOffFrame, [this] { Rise(); }, stayHidden);
+}
+
+void BossFir_AIB::Rise() {
+    AudioMgr::PlayOneShoot("boss1_jumpUp");
+    Tweens::MoveY(GetTransform(), Position().y + jumpHeight, riseSeconds).Unscaled();
+    ShadowUpAnima();
+}
+
+void BossFir_AIB::Dive() {
+    Vector3 point{};
+    const bool found = attackTarget &&
+                       ColliderCalUtil::FindAttackPos(point, attackTarget->RoleCenterPos(), landingRange, 0, clearance);
+    if (!found) point = takeOffPoint;
+
+    GetTransform()->SetPosition({point.x, point.y + jumpHeight, fallingZ});
+    ShadowDownAnima(point, markedSeconds);
+    Tweens::Move(GetTransform(), point, fallSeconds).SetDelay(markedSeconds).Unscaled().OnComplete([this] { Land(); });
+}
+
+void BossFir_AIB::Land() {
+    SetAirborne(false);
+    ShadowReset();
+    const auto onFrame = [this](int frame) {
+        if (frame != impactFrame) return;
+        AudioMgr::PlayOneShoot("boss1_jump");
+        Cast(IsAngry() ? "jumpShoot_Angry" : "jumpShoot_Normal", shootCenter);
+        PositionZUpdate();
+    };
+    PlayAttack("JUMP", {.count = 1, .frameCall = onFrame, .pointer = -1, .startFrameIndex = touchDownFrame});
+}
+
+void BossFir_AIB::SetAirborne(bool airborne) {
+    AIProperty()->SetGodMode(airborne);
+    HitCol2D()->SetEnabled(!airborne);
+    canBeHurt = !airborne;  // A fire that clings to the boss needs no collider.
+}
+
+void BossFir_AIB::ShadowUpAnima() {
+    if (!shadowTran) return;
+    shadowTran->SetParent(GetTransform()->Parent());
+    Tweens::Scale(shadowTran, Vector3(0), shadowShrinkSeconds).Unscaled();
+}
+
+void BossFir_AIB::ShadowDownAnima(Vector3 point, float delay) {
+    if (!shadowTran) return;
+    shadowTran->SetPosition(Util::SetPosZ(point, 0) + shadowOffset);
+    shadowTran->SetLocalScale(Vector3(markScale));
+    Tweens::Scale(shadowTran, Vector3(shadowScale), fallSeconds).SetDelay(delay).Unscaled();
+}
+
+void BossFir_AIB::ShadowReset() {
+    if (!shadowTran) return;
+    Tweens::KillTarget(shadowTran);
+    shadowTran->SetParent(GetTransform(), Keep::Local);
+    shadowTran->SetLocalPosition(shadowOffset);
+}
+
+// ---- The volleys
+
+void BossFir_AIB::Skill2() {
+    const auto onFrame = [this](int frame) {
+        if (frame == spiralSoundFrame) AudioMgr::PlayAudioByID(spiralSource, "boss1_skill2-shoot1", spiralVolume, true);
+        if (frame == spiralFrame) Cast("skill2", shootCenter);
+        if (frame == spiralSilenceFrame) AudioMgr::FadeAudioByID(spiralSource, spiralFadeSeconds, 0, StopSpiralSound);
+    };
+    PlayAttack("SKILL-1", {.frameMin = spiralFrame,
+                           .frameMax = spiralLoopEnd,
+                           .roundCount = IsAngry() ? spiralsAngry : spirals,
+                           .frameCall = onFrame});
+}
+
+void BossFir_AIB::Skill1() {
+    const auto onFrame = [this](int frame) {
+        if (frame != slamFrame) return;
+        AudioMgr::PlayOneShoot("boss1_skill1");
+        Cast("skill1Up", skill1ShootPosUp);
+        Cast("skill1Down", skill1ShootPosDown);
+    };
+    PlayAttack("SKILL-2", {.count = IsAngry() ? slamsAngry : slams, .frameCall = onFrame});
+}
+
+void BossFir_AIB::PlayAttack(std::string_view clip, FrameAnimaParamStu play) {
+    play.finishCall = [this] { Continue(rollWalk); };
+    GetRoleAction()->FrameAnimaController()->PlayAnimaByParam(clip, std::move(play));
+}
+
+void BossFir_AIB::Cast(const std::string& pattern, Ref<Transform> muzzle) {
+    const Vector3 start = muzzle ? muzzle->Position() : Position();
+    GetRoleAction()->AttackTargetBySelfCast(ConstDefine::PlayerTag, start, attackTarget, pattern);
+}
+
+// ---- Damage and death
+
+void BossFir_AIB::DamageHeart(float damage, Ref<GameEntityBase> attackEntity, BulletDamageType type) {
+    AIBehaviour::DamageHeart(damage, attackEntity, type);
+    MessageCenter::MessageDispatch("BossHitted", {AIProperty()->Heart(), AIProperty()->HeartMax()});
+}
+
+void BossFir_AIB::Die() {
+    canMove = false;
+    ShadowReset();
+    AIBehaviour::Die();
+    StopSpiralSound();
+    MessageCenter::MessageDispatch("BossDie", {1});
+}

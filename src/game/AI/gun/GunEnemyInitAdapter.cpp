@@ -1,0 +1,3 @@
+#include "game/AI/gun/GunEnemyInitAdapter.h"
+
+REGISTER_COMPONENT(GunEnemyInitAdapter);

@@ -1,0 +1,146 @@
+#include "game/AI/gun/NormalGunAIB.h"
+
+#include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/weapon/GWeaponBase.h"
+
+REGISTER_COMPONENT(NormalGunAIB);
+
+namespace {
+
+using AttackType = NormalGunAIB::NormalGunAttackType;
+
+constexpr int middleWeight = 1000, heavyWeight = 2000;
+constexpr int endlessAmmunition = std::numeric_limits<int>::max();
+
+// Added to the gun's own interval, so that it is ready again when the next shot is due.
+constexpr float triggerSlack = 0.1f;
+constexpr float slowestSteadyShot = 3, slowestBurstShot = 1;
+
+constexpr const char* burstCycle = "AutoShootTarget";
+constexpr const char* burstTimer = "corShoot";
+constexpr float firstBurstDelay = 0.4f;
+constexpr float middleBurstInterval = 2.5f, heavyBurstInterval = 3.5f;
+constexpr float restAfterBurst = 1;
+
+AttackType AttackTypeOf(int weight) {
+    if (weight < middleWeight) return AttackType::NORMAL;
+    return weight < heavyWeight ? AttackType::ONESTEP : AttackType::KEPPSTEP;
+}
+
+float ShotInterval(const GWeaponBase& gun, float slowest) {
+    return std::clamp(gun.shootInterval + triggerSlack, triggerSlack, slowest);
+}
+
+}  // namespace
+
+void NormalGunAIB::Describe(Fields<NormalGunAIB>& fields) {
+    fields.Inherit<AIBehaviour>().Add("gunAssetPath", &NormalGunAIB::gunAssetPath);
+}
+
+void NormalGunAIB::BehaviourTreeInit() {
+    AIBehaviour::BehaviourTreeInit();
+    BehaviourTree()->SetBavAction("HideGun", [this] { HideGun(); });
+}
+
+void NormalGunAIB::BeFoundTarget() {
+    if (!Alive()) return;
+    const Vector3 inFront = Position() - Vector3(0, 1, 0);
+    GetRoleAction()->PlayAnimationOnceByStateAndDir(RoleState::AWAKE, inFront, [this] { FinishWaking(); });
+}
+
+void NormalGunAIB::FinishWaking() {
+    const Ref<RoleAction> body = GetRoleAction();
+    body->shootTarget = attackTarget;
+    Act("Follow");
+    if (body->HasGun()) {
+        body->ResumeShoot();
+    } else {
+        SpawnEnemyGun();
+    }
+}
+
+void NormalGunAIB::SpawnEnemyGun() {
+    const auto* asset = GAssetMgr::GetGunAssetData(gunAssetPath);
+    const Ref<SceneObject> clone = asset ? ObjPool::Dequeue(asset->prefabPath) : nullptr;
+    if (!clone) return;
+    clone->GetTransform()->SetParent(GetTransform());
+    const auto gun = clone->GetComponent<GWeaponBase>();
+    if (!gun) return;
+
+    // Held, so that the player cannot take it.
+    gun->ShowGun();
+    gun->SetState(GoodState::EQUIP);
+    gun->isOutline = false;
+    gun->OutlineCtr(false);
+
+    GetRoleAction()->SetWeapon(gun);
+    OwnWeapon(gun);
+    MessageCenter::MessageDispatch("RoleGainWeapon", {AIProperty(), gun});
+    if (attackTarget) gun->RecieveTargetV3(attackTarget->RoleCenterPos());
+    GProsthesisAbs::FitWornItemsTo(*AIRolePackage(), gun);
+
+    gun->SetBulletLimit(endlessAmmunition);
+    gun->SetBulletCount(endlessAmmunition);
+    gun->bulBarrierSound = false;
+    canShoot = true;
+    gunAttackType = AttackTypeOf(gun->Weight());
+    Act("Attack");
+}
+
+void NormalGunAIB::Attack() {
+    if (!Gun()) return;
+    if (gunAttackType == AttackType::NORMAL) {
+        const auto shoot = [this] { NORMALAttack(); };
+        TweenCom()->DelayedCallByID("Attack", ShotInterval(*Gun(), slowestSteadyShot) + triggerSlack, shoot,
+                                    Tween::endless);
+        return;
+    }
+    const auto burst = [this] { ONESTEPAttack(); };
+    const float interval = gunAttackType == AttackType::ONESTEP ? middleBurstInterval : heavyBurstInterval;
+    GBehaviourExtension::TimeCorCall(this, firstBurstDelay, burst);
+    TweenCom()->DelayedCallByID(burstCycle, interval, burst, Tween::endless);
+}
+
+void NormalGunAIB::ReloadIfEmpty() {
+    if (Gun() && Gun()->BulletClipCount() <= 0) GetRoleAction()->ReloadGun();
+}
+
+void NormalGunAIB::NORMALAttack() {
+    ReloadIfEmpty();
+    Act("AttackTargetImme");
+}
+
+void NormalGunAIB::ONESTEPAttack() {
+    if (!Gun() || !SeesTarget()) return;
+    ReloadIfEmpty();
+    TweenCom()->Pause(burstCycle);
+    Act("StopFollow");
+    GBehaviourExtension::TimeCorStop(this, burstTimer);
+
+    const auto shoot = [this] { Act("AttackTargetImme"); };
+    const int shots = std::max(Gun()->BulletClipCount(), 0);
+    GBehaviourExtension::TimeCor(this, burstTimer, ShotInterval(*Gun(), slowestBurstShot), shoot, shots,
+                                 [this] { EndBurst(); });
+}
+
+void NormalGunAIB::EndBurst() {
+    GTransformExtensions::DelayedCallTarget(this, restAfterBurst, [this] {
+        TweenCom()->Play(burstCycle);
+        Act("Follow");
+    });
+}
+
+void NormalGunAIB::Die() {
+    AIBehaviour::Die();
+    Act("HideGun");
+}
+
+Routine NormalGunAIB::AttackByOneStep(std::string text) {
+    constexpr int repeats = 5;
+    for (int step = 0; step < repeats; ++step) {
+        co_await Seconds(1);
+        Log::Info("{}", text);
+    }
+}
