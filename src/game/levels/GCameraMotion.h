@@ -5,7 +5,6 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "engine/time/Tween.h"
 
 class Payload;
 
@@ -34,9 +33,7 @@ private:
 
     void ShiftLookAhead(const Payload& payload);
     void JumpTo(Vector3 pos);
-    Routine Shake(float seconds, float step);
     void SetShake(Vector2 offset);
-    TweenId LookAheadId() const;
 
     static inline bool delayFollow = false;
     static inline float deltaScale = 1;
@@ -44,5 +41,4 @@ private:
     Ref<Transform> targetPlayer;
     Vector2 deltaPos{};  // The look-ahead.
     Vector3 shakeDel{};
-    RoutineId shaking;
 };

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-
-// The difficulty of a fight room.
-enum class RoomEnemySpwanType { FIRST, EASY, NORMAL, HARD };
+#include "game/core/GEnumCollections.h"
 
 // `SPE` makes a trap point's enemy the room's special one, which drops the item shown on the door.
 enum class GRoomTrapSpawnRoleType { NORMAL, SPE };

@@ -4,7 +4,7 @@
 // Sends "ProSkillFitUpToBody" [skill], "PlayerSkillUpdate", "PlayerSkillIsReady" and "PlayerSkillTrigger".
 #pragma once
 
-#include "game/core/Payload.h"
+#include "game/core/hub/Payload.h"
 #include "game/prosthesisSkill/GProsthesisSkillBase.h"
 
 class GProsthesisSkillMgr : public Component {

@@ -1,0 +1,91 @@
+#include "game/levels/GameCollectTool.h"
+
+#include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/core/data/IOTool.h"
+#include "game/roles/HitInfoStu.h"
+#include "game/roles/RolePackage.h"
+
+GameCollectTool GameCollectTool::targetGameCollectTool;
+
+namespace {
+
+int WholeSecondsNow() {
+    return static_cast<int>(Clock::UnscaledTime());
+}
+
+std::string Nickname(const RoleProperty& role) {
+    return GAssetMgr::GetIntStr("role_" + role.RoleName() + "_nickname");
+}
+
+// Who is behind a hit: the role that is named, or else the owner of what struck.
+Ref<RoleProperty> Culprit(Ref<RoleProperty> named, Ref<GameEntityBase> entity) {
+    return named || !entity ? named : entity->Owner();
+}
+
+}  // namespace
+
+void GameCollectTool::GameCollectInit() {
+    GameCollectTool& record = targetGameCollectTool;
+    MessageCenter::RegisterResquest("RoleDie", [&record](const Payload& msg) { record.OnRoleDie(msg); });
+    MessageCenter::RegisterResquest("EnemyBorn", [&record](const Payload& msg) { record.OnEnemyBorn(msg); });
+    MessageCenter::RegisterResquest("RoleHitted", [&record](const Payload& msg) { record.OnRoleHitted(msg); });
+    MessageCenter::RegisterResquest("PlayerEnterRoom", [&record] { ++record.playerPlayGameTotalDepth; });
+}
+
+void GameCollectTool::GameCollectStart() {
+    targetGameCollectTool = {};
+    targetGameCollectTool.playerPlayGameStartTime = WholeSecondsNow();
+}
+
+void GameCollectTool::OnRoleDie(const Payload& payload) {
+    const Ref<RoleProperty> dead = Util::ObjConvertT<RoleProperty>(payload, 0);
+    if (payload.Size() < 3 || !dead) return;
+    if (dead->RoleType() == RoleTypeEnum::ENEMY) ++playerKillEnemyCount;
+    if (dead->RoleType() != RoleTypeEnum::PLAYER) return;
+
+    playerHashCode = dead->GetTransform()->Id();
+    playerPlayGameDeathTime = WholeSecondsNow();
+    playerName = Nickname(*dead);
+    playerID = dead->RoleName();
+
+    const Ref<RoleProperty> killer =
+        Culprit(Util::ObjConvertT<RoleProperty>(payload, 2), Util::ObjConvertT<GameEntityBase>(payload, 1));
+    if (killer) RecordKiller(*killer);
+    MessageCenter::MessageDispatch("GameCollectFinish", {""});
+}
+
+void GameCollectTool::RecordKiller(const RoleProperty& killer) {
+    const auto known = enemyDatas.find(killer.GetTransform());
+    killerToPlayerDamage = known != enemyDatas.end() ? known->second.killerToPlayerDamage : 0;
+    killerID = killer.RoleName();
+    killerName = Nickname(killer);
+
+    const Ref<RolePackage> package = killer.GetComponent<RolePackage>();
+    const bool hasItem = package && !package->CurrentProID().empty();
+    killerProsthesis = hasItem ? GAssetMgr::GetIntStr("goods_" + package->CurrentProID() + "_name") : "";
+
+    const std::string key = killerID + "_killerKillCount";
+    killerKillCount = IOTool::LoadIntDataByKey(key) + 1;
+    IOTool::SaveDataByKey(key, killerKillCount);
+}
+
+void GameCollectTool::OnEnemyBorn(const Payload& payload) {
+    if (!payload.Is<int>(0)) return;
+    for (const Ref<SceneObject> enemy : Util::ObjConvertObj<std::vector<Ref<SceneObject>>>(payload, 1)) {
+        if (!enemy) continue;
+        const Ref<RoleProperty> role = enemy->GetComponent<RoleProperty>();
+        enemyDatas.try_emplace(enemy->GetTransform(), enemyData{.name = role ? Nickname(*role) : ""});
+    }
+}
+
+void GameCollectTool::OnRoleHitted(const Payload& payload) {
+    const std::optional<HitInfoStu> hit = payload[0].As<HitInfoStu>();
+    const Ref<RoleProperty> victim = Util::ObjConvertT<RoleProperty>(payload, 1);
+    if (!hit || !victim || victim->RoleType() != RoleTypeEnum::PLAYER) return;
+
+    const Ref<RoleProperty> attacker = Culprit(hit->enemyRole, hit->attackEntity);
+    if (!attacker) return;
+    const auto known = enemyDatas.find(attacker->GetTransform());
+    if (known != enemyDatas.end()) ++known->second.killerToPlayerDamage;
+}
