@@ -1,8 +1,6 @@
 // The rows of the data tables, with the field names that the tables use. docs/content.md shows the files.
 #pragma once
 
-#include <optional>
-
 #include "engine/resources/Fields.h"
 #include "game/core/GEnumCollections.h"
 

@@ -16,7 +16,7 @@ public:
         // Give it its owner, as {this, &View::Toggle} or {this, [this] { ... }}, and it never fires once that is gone.
         Delegate<> callBack;
         InputCallType type = InputCallType::BUTTONDOWN;
-        bool unscaleTime = false;  // Its key also works while the game is paused.
+        bool unscaleTime = false;  // Not read: keys work during the pause too, since Escape has to end it.
     };
 
     using TouchHandler = Delegate<int, TouchPhase, Vector2>;  // Finger, phase and screen position.

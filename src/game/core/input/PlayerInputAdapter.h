@@ -61,6 +61,11 @@ public:
     static bool IsWalking();
     static bool IsShooting();
 
+    // For keys and the mouse, once a frame: holds the stick at that offset, or lets go of it. A finger on the stick
+    // goes first.
+    static void HoldMoveStick(std::optional<Vector2> offset);
+    static void HoldAimStick(const std::function<Vector2()>& offset);
+
     static bool IsInputtingLeftDownRight();
     static bool IsInputtingLeftUpRight();
 

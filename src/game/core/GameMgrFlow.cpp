@@ -1,0 +1,149 @@
+#include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/core/input/GInputMgr.h"
+#include "game/core/input/MobileInputDataMgr.h"
+#include "game/core/input/PlayerInputAdapter.h"
+#include "game/core/screen/ImageEffect.h"
+#include "game/roles/RoleInfoMgr.h"
+
+namespace {
+
+constexpr const char* persistentsPath = "prefabs/common/MainScenePersistents";
+
+// Unscaled seconds.
+constexpr float deathToGray = 1, grayToEndView = 1;
+constexpr float bossDeathToFade = 2, fadeToVictoryView = 1;
+
+constexpr float deathSoundVolume = 2.5f;
+constexpr int heartsAfterRevival = 3;
+
+bool isLoad = false;
+bool gamePause = false;
+bool hadReAlive = false;
+UserViewSite userViewSite = UserViewSite::LOBBY;
+
+// Made after the pause, it runs during the pause.
+void After(float seconds, void (*call)()) {
+    Tweens::DelayedCall(seconds, call).Unscaled();
+}
+
+void SilenceForPlayerDeath() {
+    GInputMgr::SetTouchEnable(false);
+    PlayerInputAdapter::Reset();
+    AudioMgr::PauseMusicByID(AudioMgr::bgMusic);
+    AudioMgr::StopAllAudio();
+    AudioMgr::PlayOneShoot("playerDeath", deathSoundVolume);
+}
+
+void OnRoleDie(const Payload& msg) {
+    const auto role = Util::ObjConvertT<RoleProperty>(msg, 0);
+    if (!role) return;
+    try {
+        if (role->RoleType() == RoleTypeEnum::PLAYER) SilenceForPlayerDeath();
+        if (role->RoleType() == RoleTypeEnum::ENEMY) GameMgr::SetCurrentRoomEnemyChange(-1);
+    } catch (const std::exception& error) {
+        Faults::Caught("RoleDie", error);
+    }
+}
+
+void OpenEndViewSoon() {
+    After(grayToEndView, [] { MessageCenter::MessageDispatch("GameOverFinish"); });
+}
+
+void OnGameCollectFinish() {
+    GameMgr::SetGamePause();
+    After(deathToGray, [] { ImageEffect::DisplayToGray(OpenEndViewSoon); });
+}
+
+void FadeToVictoryView() {
+    ImageEffect::ScreenToPureColor();
+    After(fadeToVictoryView, [] { MessageCenter::MessageDispatch("GameAllOver"); });
+}
+
+void OnBossDie() {
+    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::LOBBY});
+    GameMgr::SetGamePause();
+    AudioMgr::StopAllAudio();
+    After(bossDeathToFade, FadeToVictoryView);
+}
+
+void OnUserEnterViewSite(const Payload& msg) {
+    userViewSite = Util::ObjConvertObj<UserViewSite>(msg, 0);
+}
+
+void OnCreateEnemy(const Payload& msg) {
+    if (!msg.Is<int>(0)) return;
+    GGameState::SetCurrentRoomEnemySum(GGameState::CurrentRoomEnemySum() + Util::ObjConvertObj<int>(msg, 0));
+    MessageCenter::MessageDispatch("CurrentRoomEnemySumUpdate");
+}
+
+void OnAdsReward() {
+    const Ref<RoleProperty> property = RoleInfoMgr::GetMainPlayer();
+    if (hadReAlive || !property) return;
+    hadReAlive = true;
+    property->SetHeart(heartsAfterRevival);
+    MessageCenter::MessageDispatch("RoleHeartReturn", {property, heartsAfterRevival});
+
+    GameMgr::SetGameResume();
+    GInputMgr::SetTouchEnable(true);
+    MessageCenter::MessageDispatch("UIViewTouchEnable", {true});
+    AudioMgr::ResumeMusicByID(AudioMgr::bgMusic);
+    ImageEffect::DisplayToNormal();
+}
+
+void OnGameRoundStart() {
+    hadReAlive = false;
+}
+
+}  // namespace
+
+void GameMgr::GameInit() {
+    if (std::exchange(isLoad, true)) return;
+    GAssetMgr::LoadAssetData();
+
+    MessageCenter::RegisterResquest("UserEnterViewSite", OnUserEnterViewSite);
+    MessageCenter::RegisterResquest("CreateEnemy", OnCreateEnemy);
+    MessageCenter::RegisterResquest("GameAdsRewardArrived", OnAdsReward);
+    MessageCenter::RegisterResquest("GameRoundStart", OnGameRoundStart);
+
+    // Before the persistent objects, whose views read these as they are created.
+    AudioMgr::SetMusicEnable(MusicEnable());
+    AudioMgr::SetAudioEnable(AudioEnable());
+    MobileInputDataMgr::Init();
+
+    if (const Ref<SceneObject> persistents = Templates::Spawn(persistentsPath)) persistents->KeepAcrossScenes();
+}
+
+void GameMgr::GameMgrInit() {
+    MessageCenter::RegisterResquest("RoleDie", OnRoleDie);
+    MessageCenter::RegisterResquest("GameCollectFinish", OnGameCollectFinish);
+    MessageCenter::RegisterResquest("BossDie", OnBossDie);
+}
+
+void GameMgr::SetGamePause() {
+    gamePause = true;
+    Tweens::PauseAll();
+    AudioMgr::PauseAllAudio();
+    PlayerInputAdapter::Reset();
+    ConstDefine::SetTimeScale(0);
+}
+
+void GameMgr::SetGameResume() {
+    gamePause = false;
+    Tweens::PlayAll();
+    AudioMgr::ResumeAllAudio();
+    PlayerInputAdapter::Reset();
+    ConstDefine::SetTimeScale(1);
+}
+
+bool GameMgr::GamePause() {
+    return gamePause;
+}
+
+UserViewSite GameMgr::ViewSite() {
+    return userViewSite;
+}
+
+bool GameMgr::HadReAlive() {
+    return hadReAlive;
+}

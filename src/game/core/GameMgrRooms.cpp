@@ -1,0 +1,168 @@
+#include "game/core/Core.h"
+#include "game/roles/GameEntityBase.h"
+
+namespace {
+
+constexpr std::array fightRooms{5, 7, 8, 9, 10, 11, 12, 15, 16, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30};
+
+// Of each of the two kinds, on one floor.
+constexpr int mostSpecialRooms = 2;
+
+// Chances are per mille.
+constexpr int firstFitRoom = 4, fitRoomChance = 300;
+constexpr int firstLateFitRoom = 7, lateFitRoomChance = 400;
+constexpr int gunRoomChance = 200;
+
+// Objects that last until the next door, under one holder in the scene.
+class LooseObjects {
+public:
+    explicit LooseObjects(const char* name) : holderName(name) {}
+
+    Ref<Transform> Holder() {
+        if (!holder) holder = SceneObject::Create(holderName)->GetTransform();
+        return holder;
+    }
+
+    void Add(Ref<SceneObject> obj) {
+        if (!obj) return;
+        // A pooled object that comes again is here already.
+        if (obj->GetTransform()->Parent() != Holder()) obj->GetTransform()->SetParent(Holder());
+        members.insert(obj);
+    }
+
+    void Remove(Ref<SceneObject> obj) { members.erase(obj); }
+    void Clear() { members.clear(); }
+
+    void CollectActiveEntities(std::vector<Ref<GameEntityBase>>& entities) const {
+        for (const Ref<SceneObject> obj : members) {
+            if (obj && obj->ActiveSelf()) entities.push_back(obj->GetComponent<GameEntityBase>());
+        }
+    }
+
+private:
+    const char* holderName;
+    Ref<Transform> holder;
+    std::set<Ref<SceneObject>> members;
+};
+
+bool roomInTurn = false;
+std::vector<int> roomIndex(fightRooms.begin(), fightRooms.end());
+std::vector<Ref<SceneObject>> roomList;
+std::vector<Ref<SceneObject>> enemyHashList;
+LooseObjects createObjectList("CreateObjectList");
+LooseObjects bulletObjectList("BulletObjectList");
+
+void DestroyAll(std::vector<Ref<SceneObject>>& objects) {
+    for (const Ref<SceneObject> obj : std::exchange(objects, {})) {
+        if (obj) obj->Destroy();
+    }
+}
+
+}  // namespace
+
+bool GameMgr::RoomInTurn() {
+    return roomInTurn;
+}
+
+void GameMgr::SetRoomInTurn(bool value) {
+    roomInTurn = value;
+}
+
+void GameMgr::SetCurrentRoomEnemyChange(int num) {
+    GGameState::SetCurrentRoomEnemySum(GGameState::CurrentRoomEnemySum() + num);
+    if (CanOpenDoor()) MessageCenter::MessageDispatch("AllEnemyRoomClear");
+    Log::Info("CurrentRoomEnemySum:{}", GGameState::CurrentRoomEnemySum());
+}
+
+bool GameMgr::CanOpenDoor() {
+    return GGameState::CurrentRoomEnemySum() <= 0 && !roomInTurn;
+}
+
+Ref<SceneObject> GameMgr::CurrentRoom() {
+    return roomList.empty() ? nullptr : roomList.front();
+}
+
+void GameMgr::AddRoom(Ref<SceneObject> room) {
+    if (room) roomList.push_back(room);
+}
+
+void GameMgr::CleanRoom() {
+    GGameState::SetCurrentRoomEnemySum(0);
+    DestroyAll(roomList);
+}
+
+void GameMgr::CleanAllEnemy() {
+    DestroyAll(enemyHashList);
+}
+
+void GameMgr::AddEntityToRoom(Ref<SceneObject> obj) {
+    if (obj && CurrentRoom()) obj->GetTransform()->SetParent(CurrentRoom()->GetTransform());
+}
+
+void GameMgr::AddEntityToCreateObjectList(Ref<SceneObject> obj) {
+    createObjectList.Add(obj);
+}
+
+void GameMgr::AddBulletToObjectList(Ref<SceneObject> obj) {
+    bulletObjectList.Add(obj);
+}
+
+void GameMgr::RemoveEntityToCreateObjectList(Ref<SceneObject> obj) {
+    createObjectList.Remove(obj);
+}
+
+void GameMgr::RemoveBulletToObjectList(Ref<SceneObject> obj) {
+    bulletObjectList.Remove(obj);
+}
+
+Ref<Transform> GameMgr::CreateObjectListObj() {
+    return createObjectList.Holder();
+}
+
+Ref<Transform> GameMgr::BulletObjectListObj() {
+    return bulletObjectList.Holder();
+}
+
+void GameMgr::RecycleAllEntity() {
+    std::vector<Ref<GameEntityBase>> entities;
+    for (LooseObjects* objects : {&bulletObjectList, &createObjectList}) {
+        objects->CollectActiveEntities(entities);
+        objects->Clear();
+    }
+    for (const Ref<GameEntityBase> entity : entities) {
+        // An earlier one may have taken it along.
+        if (entity && entity->ActiveSelf()) entity->Recycle();
+    }
+}
+
+bool GameMgr::BingoFitRoom() {
+    const int room = GGameState::CurrentGameRoomIndex(), granted = GGameState::CurrentLevelFitRoomCount();
+    if (granted >= mostSpecialRooms || room < firstFitRoom) return false;
+    if (!Util::Roll1000Percent(room < firstLateFitRoom ? fitRoomChance : lateFitRoomChance)) return false;
+    GGameState::SetCurrentLevelFitRoomCount(granted + 1);
+    return true;
+}
+
+bool GameMgr::BingoGunRoom() {
+    const int granted = GGameState::CurrentLevelGunRoomCount();
+    if (granted >= mostSpecialRooms || !Util::Roll1000Percent(gunRoomChance)) return false;
+    GGameState::SetCurrentLevelGunRoomCount(granted + 1);
+    return true;
+}
+
+int GameMgr::GetRoomIndexName() {
+    if (roomIndex.empty()) return fightRooms.front();
+    const int number = Random::Pick(roomIndex);
+    std::erase(roomIndex, number);
+    return number;
+}
+
+void GameMgr::Clear() {
+    roomIndex.assign(fightRooms.begin(), fightRooms.end());
+    roomInTurn = false;
+    enemyHashList.clear();
+    roomList.clear();
+    createObjectList.Clear();
+    bulletObjectList.Clear();
+    GGameState::Clear();
+}

@@ -1,0 +1,70 @@
+#include "engine/physics/Physics.h"
+#include "game/AStar/AStarMgr.h"
+#include "game/core/Core.h"
+
+namespace {
+
+template <class Keep>
+std::vector<Vector3> WalkableCells(Keep keep) {
+    std::vector<Vector3> cells;
+    std::ranges::copy_if(AStarMgr::GetStarBase().GetAllWorldPosByBarrier(false), std::back_inserter(cells), keep);
+    return cells;
+}
+
+Vector3 AnyOf(const std::vector<Vector3>& cells) {
+    return cells.empty() ? Util::noPosition : Random::Pick(cells);
+}
+
+bool IsBand(float range, float unlessRange) {
+    if (range <= unlessRange) Log::Error("unlessRange must less than range");
+    return range > unlessRange;
+}
+
+}  // namespace
+
+std::vector<Vector3> Util::GetNoBarrierListPositionCircleByAStar(Vector3 targetPos, float range, float unlessRange) {
+    if (!IsBand(range, unlessRange)) return {};
+    return WalkableCells([=](Vector3 cell) {
+        const float distance = DistanceReal(cell, targetPos);
+        return distance >= unlessRange && distance <= range;
+    });
+}
+
+Vector3 Util::GetRandomNoBarrierPositionCircleByAStar(Vector3 targetPos, float range, float unlessRange) {
+    return AnyOf(GetNoBarrierListPositionCircleByAStar(targetPos, range, unlessRange));
+}
+
+Vector3 Util::GetRandomNoBarrierPositionBoxByAStar(Vector3 targetPos, int range, int unlessRange) {
+    const AStarBase& grid = AStarMgr::GetStarBase();
+    const auto center = grid.GetNodeIndexByPosition(targetPos);
+    if (!IsBand(range, unlessRange) || !center) return noPosition;
+
+    std::vector<Vector3> cells;
+    for (int i = -range; i <= range; ++i) {
+        for (int j = -range; j <= range; ++j) {
+            if (std::abs(i) < unlessRange || std::abs(j) < unlessRange || (i == 0 && j == 0)) continue;
+            const int x = (*center)[0] + i, y = (*center)[1] + j;
+            if (!grid.IsBarrierByXY(x, y)) cells.push_back(grid.GetWorldPosByXY(x, y));
+        }
+    }
+    return AnyOf(cells);
+}
+
+Vector3 Util::GetRandomNoBarrierPosUnlessTargetPos(Vector3 targetPos, float unlessRange) {
+    return AnyOf(WalkableCells([=](Vector3 cell) { return Distance(cell, targetPos) >= unlessRange * unlessRange; }));
+}
+
+bool Util::IsNoBarrierListPositionCircleByAStar(Vector3 targetPos, float range) {
+    return std::ranges::none_of(AStarMgr::GetStarBase().GetAllWorldPosByBarrier(true),
+                                [=](Vector3 cell) { return DistanceReal(cell, targetPos) <= range; });
+}
+
+Vector3 Util::GetLineRayRandomPos(Vector3 startPos, float length, int castLayer) {
+    constexpr int tries = 100, layerCount = 32;
+    const LayerMask mask = castLayer >= 0 && castLayer < layerCount ? 1 << castLayer : 0;
+    for (int i = 0; i < tries; ++i) {
+        const Vector3 end = GetMoveRandomByRadius(startPos, length);
+        if (!Physics::FirstOnLine(Vector2(startPos), Vector2(end), mask)) return end;
+    }
+    return noPosition;
+}

@@ -1,0 +1,12 @@
+// Lets keys and the mouse stand in for two thumbs. W, A, S, D or the arrows hold the move stick, the left mouse button
+// holds the aim stick so that shots fly at the pointer, and Space, R and E are the jump, reload and pick buttons.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class DesktopControls : public Component {
+private:
+    void OnFrame() override;
+
+    bool firing = false;  // The mouse button is down, and went down on no button or view.
+};
