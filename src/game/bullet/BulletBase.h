@@ -15,6 +15,7 @@
 
 class Collider;
 class IRoleActionListen;
+class Sprite;
 class SpriteRenderer;
 
 class BulletBase : public GameEntityBase, public BulletData, public IBulletListen {
@@ -152,7 +153,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override;
 
@@ -172,18 +172,22 @@ private:
     void BeginStopping();
     void WaitAndCircle();
     void SplitAtRangeEnd();
+    void FindSprites();
     void ResetLooks();
 
     Vector3 StepAlongPath(float seconds);
     Vector3 SnakePoint(float wave) const;
 
+    bool IsWall(const SceneMember& touched) const;
+    bool IsStoppedBy(const SceneMember& wall) const;
+    Vector2 ContactPoint(Collider& collider);
     bool HitWall(Vector2 point, Ref<Transform> wall);
     void StrikeRole(IRoleActionListen& role);
     void LeaveRole(Vector2 point, IRoleActionListen& role);
 
     BulletData fresh;  // As the template has it.
+    const Sprite* freshSprite = nullptr;
     int flightSerial = 0;
-    bool pooled = false;
     bool visible = false;
     std::map<Ref<Transform>, bool> hitEnemyCanHitDic;
     std::map<std::string, std::any> paramDic;

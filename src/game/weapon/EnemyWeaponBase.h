@@ -6,6 +6,8 @@
 
 class EnemyWeaponBase : public GWeaponBase {
 public:
+    static void Describe(Fields<EnemyWeaponBase>& fields);
+
     void SetState(GoodState value) override { state = value; }
     void OutlineCtr(bool) override {}
 
@@ -19,8 +21,6 @@ public:
 
     // The child "shootFirePos", or else the weapon itself.
     Ref<Transform> ShootFirePos();
-
-    static void Describe(Fields<EnemyWeaponBase>& fields);
 
 private:
     Ref<Transform> shootFirePos;

@@ -80,8 +80,8 @@ protected:
     // Plays "RELOADING" and then fills the clip. A gun without that clip does not begin.
     void PlayReload(std::function<void(int frame)> onFrame, std::function<void()> onEnd = {});
     bool HasReloadAnimation() const;
+    void FinishReload();
     void ReturnToRest();
-    static void PlaySound(const AudioShotClipStu& slot);
 
     Ref<GFrameAnimaController> animaController;
     Ref<GGunController> gunController;

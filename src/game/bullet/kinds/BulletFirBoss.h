@@ -1,6 +1,7 @@
 // The first boss's bullet. Every five seconds it splits in two, for `divideNum` generations; the last shrinks away.
 #pragma once
 
+#include "engine/time/Tween.h"
 #include "game/bullet/BulletBase.h"
 
 class BulletFirBoss : public BulletBase {
