@@ -14,6 +14,7 @@ enum class RoleState { NONE, IDLE, WALK, ATTACK, HIT, DEAD, BREAK, REBIRTH, HIDE
 enum class AngerLevel { LOW, MIDDLE, HIGH };
 
 enum class BulletState { NONE, IDLE, FLYING, REACH, STOPPING, DISSAPPEAR };
+enum class BulletPowerType { NORMAL, SMALL };
 enum class WeaponShootSumType { SINGLE, MULTI };
 enum class HitType { BULLET, FIRE, HOLY, ELEC, DOUBLE };
 

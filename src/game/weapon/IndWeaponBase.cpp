@@ -254,11 +254,8 @@ float IndWeaponBase::ShootAngle() const {
 }
 
 Ref<SpriteRenderer> IndWeaponBase::MRender() {
-    if (!spriteRender) {
-        const Ref<Transform> picture = GetTransform()->Find("gun/render/render");
-        if (picture) spriteRender = picture->GetComponent<SpriteRenderer>();
-    }
-    return spriteRender;
+    const Ref<Transform> picture = GetTransform()->Find("gun/render/render");
+    return picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
 }
 
 Ref<Material> IndWeaponBase::RenderMat() {
