@@ -1,6 +1,7 @@
 // A running tween, behind the Tween handle. Ending only marks it: it is freed when no callback can be running.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/time/Tween.h"
@@ -16,6 +17,7 @@ struct TweenState : Object {
     bool HasEnded() const;
 
     void Advance(float seconds);
+    void Wind(float seconds) { position = std::max(position + seconds, 0.0f); }
     void Complete(Callbacks callbacks);
     void Add(Ref<TweenState> step, float start);
 

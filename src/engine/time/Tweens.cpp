@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
 #include "engine/time/TweenState.h"
+#include "engine/time/WindTweens.h"
 
 namespace {
 
@@ -142,6 +143,10 @@ void Tweens::Pause(const TweenId& id) {
 
 void Tweens::Play(const TweenId& id) {
     ForEach(WithId(id), playTween);
+}
+
+void WindTweens(const TweenId& id, float share) {
+    ForEach(WithId(id), [share](TweenState& tween) { tween.Wind(tween.duration * share); });
 }
 
 void Tweens::Kill(const TweenId& id) {

@@ -21,10 +21,12 @@ public:
     Ref<EntityFallScript> fall;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
     void FlyTo(RoleProperty& player);
 
     bool flying = false;
     float speed = 1;
+    bool meetsWalls = false;  // As the template has it.
 };

@@ -17,8 +17,8 @@ public:
     void SetBounceCall(BounceCall call) { bounceCall = std::move(call); }
     bool IsFalling() const { return fall; }
 
-    // Drops an object, for the first time or again, with the falling motion that it has or a new one.
-    static void Drop(Ref<SceneMember> object, Vector3 vel, Vector3 limit, std::function<void()> call);
+    // Drops goods with the falling motion that they have, or a new one. They keep out of walls, and so within reach.
+    static Ref<EntityFallScript> Drop(Ref<SceneMember> object, Vector3 vel, Vector3 limit, std::function<void()> call);
 
     Vector3 velocity{};
     int bounceCount = defaultBounces;  // It touches the ground once more than this.
