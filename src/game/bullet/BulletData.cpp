@@ -19,6 +19,7 @@ void BulletData::Describe(Fields<BulletData>& fields) {
         .Add("powerType", &BulletData::powerType)
         .Add("canHitBarrier", &BulletData::canHitBarrier)
         .Add("adhereBarrier", &BulletData::adhereBarrier)
+        .Add("barrierHarmed", &BulletData::barrierHarmed)
         .Add("useSmoke", &BulletData::useSmoke)
         .Add("canHitRole", &BulletData::canHitRole)
         .Add("disappearWhenHitRole", &BulletData::disappearWhenHitRole)

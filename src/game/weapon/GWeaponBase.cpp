@@ -86,6 +86,7 @@ void GWeaponBase::SetPositionInPlayer(Ref<Transform> parent) {
 }
 
 void GWeaponBase::DropWeapon() {
+    GetTransform()->SetParent(nullptr);  // Off its holder, even where there is no room.
     GameMgr::AddEntityToRoom(GetSceneObject());
 }
 
