@@ -61,9 +61,11 @@ public:
     Items prosthesis;
     Items equipProsthesis;
 
+protected:
+    static void TakeOut(Items& items, Ref<GProsthesisAbs> obj);
+
 private:
-    Ref<GProsthesisAbs> FindCarried(const std::string& id) const;
-    void PutInRoom(Ref<GProsthesisAbs> obj, Vector3 position);
+    static void PutInRoom(Ref<GProsthesisAbs> obj, Vector3 position);
 
     std::vector<Ref<GWeaponBase>> weapons;
     Ref<GWeaponBase> currentHandGun;

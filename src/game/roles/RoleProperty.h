@@ -6,6 +6,7 @@
 #include "game/core/GEnumCollections.h"
 
 class Material;
+class SpriteRenderer;
 
 class RoleProperty : public Component {
 public:
@@ -40,6 +41,8 @@ public:
     bool Alive() const { return heartNum > 0; }
     float GameLife() const { return gameLife; }
     void SetGameLife(float value) { gameLife = std::max(0.0f, value); }
+    // Trades a life for one heart, unless it is the last.
+    bool SpendSpareLife();
 
     int ShieldNum() const { return shieldNum; }
     void SetShieldNum(int value) { shieldNum = std::max(0, value); }
@@ -63,6 +66,9 @@ public:
     void SetUnScaleTime(bool value) { unScaleTime = value; }
     bool Visible() const { return visible; }
     void SetVisible(bool value) { visible = value; }
+
+    // The sprite on the child "renderer", if there is one.
+    Ref<SpriteRenderer> BodySprite() const;
 
     // Living and in sight: worth aiming at or following.
     bool Targetable() const { return Alive() && visible; }
@@ -106,7 +112,6 @@ public:
     Vector2 barrierBox{};
 
 protected:
-    // The material of the sprite on the child "renderer", if there is one.
     Ref<Material> BodyMaterial() const;
 
     int enemyDiedRevertHeartPercent = 0;  // Per mille that an enemy's death heals a heart.

@@ -1,7 +1,7 @@
 // The body of a role that holds a pick-up gun and keeps it aimed at its target.
 #pragma once
 
-#include "game/core/AudioShotClipStu.h"
+#include "game/core/audio/AudioShotClipStu.h"
 #include "game/roles/action/RoleAction.h"
 
 class GunRoleAction : public RoleAction {

@@ -74,9 +74,9 @@ public:
     Ref<IWeaponListen> WeaponAction() const { return m_WeaponAction; }
     void AttackTargetBySelfCast(const std::string& castTag, Vector3 pos);
     void AttackTargetBySelfCast(const std::string& castTag, Vector3 startPos, Vector3 pos, const std::string& type);
-    void AttackTargetBySelfCast(const std::string& castTag, Vector3 startPos, Ref<RoleProperty> target,
+    void AttackTargetBySelfCast(const std::string& castTag, Vector3 startPos, Ref<Transform> target,
                                 const std::string& type);
-    void CruelTargetBySelfCast(const std::string& castTag, Vector3 startPos, Ref<RoleProperty> target);
+    void CruelTargetBySelfCast(const std::string& castTag, Vector3 startPos, Ref<Transform> target);
     Vector3 GetWeaponeFirePos();
     void DropGunAction(Ref<GWeaponBase>) {}
 
@@ -93,6 +93,8 @@ public:
     std::string m_AnimaType;  // The clip last started through the direction logic.
 
 protected:
+    static constexpr const char* plainDeathClip = "DEAD";
+
     // What a slow-down took, to be given back.
     struct Slowing {
         float moveSpeed = 0, animaSpeed = 0;
@@ -115,8 +117,11 @@ protected:
     void GiveSpeedBack(Slowing taken);
 
     void TakeInHand(Ref<GWeaponBase> weapon);
+    static void AimGun(GWeaponBase& weapon, Vector3 point);
+
     void DisableCollider();
-    // Plays the type "DEAD", or else the directional death clip, and then fades to grey.
+    bool HasPlainDeathClip() { return FrameAnimaController()->AnimationTypeIsExist(plainDeathClip); }
+    // Plays the plain death clip, or else the directional one, and then fades to grey.
     void PlayDeathClip();
     void FadeToGrey();
 

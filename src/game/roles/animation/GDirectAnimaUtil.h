@@ -3,13 +3,21 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <span>
+#include <string>
 
 #include "engine/base/Math.h"
 #include "game/core/GEnumCollections.h"
 
 class GDirectAnimaUtil {
 public:
+    // A division of the circle lists these in rising order; each reaches up to the next.
+    struct Sector {
+        float from;  // Degrees, -180 to 180.
+        std::uint8_t code;
+    };
+    static std::uint8_t CodeAt(float angle, std::span<const Sector> sectors);
+
     // The code of the direction from `pos` to `target`.
     static std::uint8_t GetTargetDirByPos(RoleDirectionType type, Vector2 pos, Vector2 target);
     static std::uint8_t Get4DirByPos(Vector2 pos, Vector2 target);

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "game/core/data/GAtlasSpriteLoad.h"
 #include "game/roles/animation/FrameAnimation.h"
 #include "game/roles/animation/GFrameAnimaStr.h"
 
@@ -78,7 +79,6 @@ private:
         float frameTime;
         Vector3 scale;
     };
-    using SpriteTable = std::map<std::string, std::vector<const Sprite*>, std::less<>>;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -99,6 +99,6 @@ private:
 
     float animaSpeedRate = 1;
     std::string m_Type;
-    const SpriteTable* m_AnimaSprites = nullptr;
+    const GAtlasSpriteLoad::Animations* m_AnimaSprites = nullptr;
     std::map<std::string_view, const GFrameAnimaStr*> GFrameAnimaStrDic;  // Points into `gFrameAnimaStr`.
 };

@@ -31,22 +31,21 @@ public:
     Ref<SceneObject> GetRoleGameObj() override { return GetSceneObject(); }
     Ref<Transform> GetAttackTarget() override { return {}; }
 
-    // Not supported.
-    void Damage(HitInfoStu) override;
-    void DropGun(Ref<GWeaponBase>) override;
-    void BeenCollider(Ref<SceneObject>) override;
-    void GainProthesis(Ref<GProsthesisAbs>) override;
-    void SetAttackRoleTarget(Ref<RoleProperty>) override;
-    void ChangeRoleColor(Color) override;
-    void HideRole() override;
-    void ShowRole() override;
-    void SetAngerLevel(AngerLevel) override;
-    Vector3 GetRoleCenterWorldPos() override;
-    int GetRoleID() override;
-    Ref<Transform> GetLineTargetTransform() override;
-    RoleState GetRoleState() override;
-    Ref<RolePackage> GetRolePackage() override;
-    Ref<RoleProperty> GetRoleProperty() override;
+    void Damage(HitInfoStu) override { NotImplemented("SmallRoleEntity::Damage"); }
+    void DropGun(Ref<GWeaponBase>) override { NotImplemented("SmallRoleEntity::DropGun"); }
+    void BeenCollider(Ref<SceneObject>) override { NotImplemented("SmallRoleEntity::BeenCollider"); }
+    void GainProthesis(Ref<GProsthesisAbs>) override { NotImplemented("SmallRoleEntity::GainProthesis"); }
+    void SetAttackRoleTarget(Ref<RoleProperty>) override { NotImplemented("SmallRoleEntity::SetAttackRoleTarget"); }
+    void ChangeRoleColor(Color) override { NotImplemented("SmallRoleEntity::ChangeRoleColor"); }
+    void HideRole() override { NotImplemented("SmallRoleEntity::HideRole"); }
+    void ShowRole() override { NotImplemented("SmallRoleEntity::ShowRole"); }
+    void SetAngerLevel(AngerLevel) override { NotImplemented("SmallRoleEntity::SetAngerLevel"); }
+    Vector3 GetRoleCenterWorldPos() override { NotImplemented("SmallRoleEntity::GetRoleCenterWorldPos"); }
+    int GetRoleID() override { NotImplemented("SmallRoleEntity::GetRoleID"); }
+    Ref<Transform> GetLineTargetTransform() override { NotImplemented("SmallRoleEntity::GetLineTargetTransform"); }
+    RoleState GetRoleState() override { NotImplemented("SmallRoleEntity::GetRoleState"); }
+    Ref<RolePackage> GetRolePackage() override { NotImplemented("SmallRoleEntity::GetRolePackage"); }
+    Ref<RoleProperty> GetRoleProperty() override { NotImplemented("SmallRoleEntity::GetRoleProperty"); }
 
     void HitAnalyzeUpdate();
     static Ref<SceneObject> FindNearestEnemyByCol(const std::string& castTag, Vector3 position, float radius);
@@ -68,6 +67,8 @@ protected:
     Vector2 startMoveDir{};
 
 private:
+    void LeavePlay();
+
     Ref<GFrameAnimaController> frameAnimaController;
     Ref<GMotionCom> motionCom;
     Ref<SpriteRenderer> mRender;

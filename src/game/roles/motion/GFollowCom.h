@@ -44,7 +44,7 @@ private:
     void TakePath(const std::vector<Vector3>& cells, Vector3 goal);
     void FollowAgainWhenDue();
     void Walk();
-    bool Reached(Vector2 node, Vector2 position) const;
+    void Arrive();
 
     Ref<Transform> roleTransform;
     Vector3 targetPosition{};    // The goal.
@@ -59,5 +59,5 @@ private:
     MoveCall moveCallBack;
 
     int stopCount = 0;                    // A path asked for under an earlier count is no longer wanted.
-    std::optional<Vector2> lastStepFrom;  // Where the role stood before its last step towards the current node.
+    std::optional<Vector2> lastStepFrom;  // Tells a node that was stepped past, which counts as reached.
 };

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/physics/Physics.h"
+#include "game/core/ColliderCalUtil.h"
 #include "game/roles/IColliderListen.h"
 
 // True for each side that is free.
@@ -27,7 +27,9 @@ public:
 
     static void Describe(Fields<GRaycastCollider>& fields);
 
-    // Receivers hear "Goods" [the object caught].
+    // What receivers hear, with [the object caught].
+    static constexpr const char* goodsMessage = "Goods";
+
     void RegisterMsg(Receiver callback) { colResCalls.push_back(std::move(callback)); }
     void ActionMsg(const std::string& name, const Payload& objs);
 
@@ -54,13 +56,15 @@ public:
 private:
     void OnFirstFrame() override;
 
-    GRaycastRes FreeSidesAt(Vector2 position) const;
+    // `sign` is 1 for right or up, and -1 for left or down.
+    bool SideIsFree(Vector2 position, float sign) const;
+    bool EndIsFree(Vector2 position, float sign) const;
     Vector2 SearchCenter() const;
-    Payload ContactWith(Ref<Transform> other) const;
+    Ref<SceneObject> AskForCatch(Ref<Collider> goods);
 
     void TouchEnemy(Ref<Collider> enemy);
     void CatchGoods(Ref<Collider> goods);
-    void ReleaseGoodsLeft(Physics::Colliders overlapped);
+    void ReleaseGoodsLeft(const ColliderCalUtil::Overlaps& overlapped);
     void NotifyAreas(TriggerAreas& areas);
 
     Vector2 RaySpace{};   // Between the rays of the up and down fans (x), and of the side fans (y).
@@ -76,6 +80,6 @@ private:
 
     std::map<std::string, TriggerAreas> areaTriggerDic;
     std::vector<Receiver> colResCalls;
-    Ref<Transform> preCatchObject;  // Handed over last, and so not asked for again.
+    Ref<Transform> preCatchObject;  // Handed over last, and not asked for again while the probe is on it.
     std::vector<Ref<Transform>> putDown;
 };

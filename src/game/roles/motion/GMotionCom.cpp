@@ -1,0 +1,3 @@
+#include "game/roles/motion/GMotionCom.h"
+
+REGISTER_COMPONENT(GMotionCom);
