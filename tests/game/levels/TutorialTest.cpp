@@ -1,0 +1,124 @@
+#include "game/core/data/GAssetMgr.h"
+#include "game/levels/tutorial/TeachMachine.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+class TutorialTest : public LevelTest {
+protected:
+    static Ref<RoleProperty> Robot(const char* name) { return Scenes::FindObject(name)->GetComponent<RoleProperty>(); }
+
+    // With the automatic aim.
+    bool ShootDown(Ref<RoleProperty> robot, float seconds) {
+        HoldAim();
+        const bool dead = StepUntil([&] { return !robot || robot->IsDead(); }, seconds);
+        ReleaseAim();
+        return dead;
+    }
+
+    static void FitCarriedItems() {
+        for (const auto item : std::vector(PlayerPackage()->Prosthesis()))
+            PlayerPackage()->EquipPro(item->ID, std::ssize(PlayerPackage()->EquipProsthesis()));
+    }
+
+    static std::string Text(const char* key) { return GAssetMgr::GetIntStr(key); }
+
+    const std::vector<bool>& viewsUnlocked = RecordMessages<bool>("UIViewTouchEnable");
+};
+
+TEST_F(TutorialTest, LeadsFromItsFirstStepToItsDoor) {
+    const int& hits = CountMessages("RoleHitted");
+    LoadScene("TeachScene");
+    StepSeconds(1);
+    EXPECT_EQ(tip, "");
+    EXPECT_FALSE(viewsUnlocked.back());
+
+    ASSERT_TRUE(WalkTo({12, 11.25f}));
+    EXPECT_EQ(tip, Text("teach_pickGun"));
+    ASSERT_TRUE(WalkTo({15, 11.25f}));  // Along the wall, and still not past the gun.
+    EXPECT_EQ(tip, Text("teach_shootEnemy"));
+    ASSERT_TRUE(ShootDown(Robot("firstRobot"), 5));
+
+    // Walking into the stream costs no heart, only the way.
+    ASSERT_TRUE(WalkTo({18.5f, 11.6f}));
+    EXPECT_EQ(tip, Text("teach_jump"));
+    const int hitsBefore = hits;
+    HoldMove({1, 0});
+    ASSERT_TRUE(StepUntil([&] { return hits > hitsBefore; }, 2));
+    EXPECT_LT(PositionOf(Player()).x, 18);
+    EXPECT_EQ(Player()->Heart(), Player()->HeartMax());
+
+    // Nor does the short safety after a hit carry the player through.
+    StepSeconds(4);
+    EXPECT_LT(PositionOf(Player()).x, 19.5f);
+    ReleaseMove();
+    StepSeconds(1.5f);
+    ASSERT_TRUE(WalkTo({18.9f, 11.6f}));
+    HoldMove({1, 0});
+    PressKey(KeyCode::Space);
+    ASSERT_TRUE(WalkTo({22, 11.6f}, 3));
+    EXPECT_EQ(tip, Text("teach_pickPro"));
+
+    ASSERT_TRUE(WalkTo({24.4f, 11.25f}));
+    EXPECT_EQ(tip, Text("teach_tabOpen"));
+    EXPECT_TRUE(viewsUnlocked.back());
+
+    // The robot behind the cover is out of reach until the item is fitted.
+    ASSERT_TRUE(WalkTo({27, 11.6f}));
+    const Ref<RoleProperty> covered = Robot("coverRobot");
+    EXPECT_FALSE(ShootDown(covered, 4));
+    FitCarriedItems();
+    EXPECT_EQ(tip, Text("teach_shootWall"));
+    ASSERT_TRUE(ShootDown(covered, 6));
+
+    ASSERT_TRUE(WalkTo({30, 11.6f}));
+    EXPECT_EQ(tip, Text("teach_pickAllPro"));
+    FitCarriedItems();
+    EXPECT_EQ(tip, Text("teach_showSkill"));
+
+    ASSERT_TRUE(WalkTo({29.8f, 12.8f}));
+    EXPECT_EQ(tip, Text("teach_enterRoom"));
+    Cross(Doors().front());
+    EXPECT_EQ(Scenes::Current(), "FirstFloor");
+    EXPECT_FALSE(GameMgr::FirstTeachRoom());
+    EXPECT_FALSE(GameMgr::GamePause());
+    EXPECT_TRUE(WalkTo({15, 11.4f}));
+}
+
+TEST_F(TutorialTest, LeftEarlyItLeavesNoLockAndNoHandlerBehind) {
+    const auto visit = [this] {
+        LoadScene("TeachScene");
+        LoadScene("FirstFloor");
+        return MessageCenter::RegistrationCount();
+    };
+    const int handlers = visit();
+    EXPECT_TRUE(viewsUnlocked.back());
+    EXPECT_EQ(visit(), handlers);
+}
+
+TEST_F(TutorialTest, TheMachineWantsThreeSecondsAndThenCannotBeStopped) {
+    LoadScene("FirstFloor");
+    TakeGun();
+    const auto& curtain = RecordMessages<bool>("LoadingControl");
+    const Vector2 pad = PositionOf(Scenes::Find<TeachMachine>());
+
+    PlacePlayer(pad);
+    EXPECT_EQ(tip, Text("land_teachMachine"));
+    StepSeconds(2.5f);
+    PlacePlayer(pad + Vector2(1, 0));
+    StepSeconds(2);
+    EXPECT_TRUE(curtain.empty());
+
+    PlacePlayer(pad);
+    StepSeconds(3.1f);
+    EXPECT_THAT(curtain, testing::ElementsAre(true));
+
+    StepInto(Doors().front());
+    ASSERT_TRUE(StepUntil([] { return Scenes::Current() == "TeachScene"; }, 2));
+    Step(3);
+    EXPECT_FALSE(curtain.back());
+    EXPECT_TRUE(WalkTo({12, 11.6f}));
+}
+
+}  // namespace
