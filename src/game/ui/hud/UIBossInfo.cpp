@@ -1,0 +1,47 @@
+#include "game/ui/hud/UIBossInfo.h"
+
+#include "game/core/Core.h"
+
+REGISTER_COMPONENT(UIBossInfo);
+
+namespace {
+
+constexpr Vector2 fullBar{1336, 32};
+constexpr float growSeconds = 1;
+
+}  // namespace
+
+void UIBossInfo::Describe(Fields<UIBossInfo>& fields) {
+    fields.Inherit<UIBase>()
+        .Add("mainNode", &UIBossInfo::mainNode)
+        .Add("foreImg", &UIBossInfo::foreImg)
+        .Add("backImg", &UIBossInfo::backImg);
+}
+
+void UIBossInfo::OnCreate() {
+    UIBase::OnCreate();
+    MessageCenter::RegisterResquest("BossAppear", {this, &UIBossInfo::OnBossAppear});
+    MessageCenter::RegisterResquest("BossHitted", {this, &UIBossInfo::OnBossHitted});
+    MessageCenter::RegisterResquest("GameOverFinish",
+                                    {this, [this] { GObjectExtensions::SetSelfActive(mainNode, false); }});
+}
+
+void UIBossInfo::OnBossAppear() {
+    isAnima = true;
+    const auto bar = foreImg->Rect();
+    bar->SetWidth(0);
+    Tweens::To([bar] { return bar->Size(); }, [bar](Vector2 size) { bar->SetSize(size); }, fullBar, growSeconds)
+        .BindTo(this)
+        .OnComplete([this] {
+            isAnima = false;
+            UpdateView();
+        });
+    GObjectExtensions::SetSelfActive(mainNode, true);
+}
+
+void UIBossInfo::OnBossHitted(const Payload& msg) {
+    currentValue = Util::ObjConvertObj<float>(msg, 0);
+    totalValue = Util::ObjConvertObj<float>(msg, 1);
+    if (!isAnima && currentValue >= 0 && totalValue > 0)
+        foreImg->Rect()->SetWidth(currentValue / totalValue * fullBar.x);
+}

@@ -1,0 +1,76 @@
+#include "game/ui/popups/UIWorldProInfo.h"
+
+#include "engine/ui/Image.h"
+#include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/ui/popups/PopUps.h"
+
+REGISTER_COMPONENT(UIWorldProInfo);
+
+namespace {
+
+constexpr Vector2 emptySize{200, 80};
+constexpr float headingHeight = 38;
+constexpr float margin = 20;  // Above and below together.
+
+}  // namespace
+
+void UIWorldProInfo::Describe(Fields<UIWorldProInfo>& fields) {
+    fields.Inherit<UIBase>()
+        .Add("canvasTrans", &UIWorldProInfo::canvasTrans)
+        .Add("mainTrans", &UIWorldProInfo::mainTrans)
+        .Add("topTrans", &UIWorldProInfo::topTrans)
+        .Add("proDesText", &UIWorldProInfo::proDesText)
+        .Add("proDesTran", &UIWorldProInfo::proDesTran);
+}
+
+void UIWorldProInfo::OnFirstFrame() {
+    MessageCenter::RegisterResquest("UIWorldProInfoCtr", {this, &UIWorldProInfo::OnControl});
+}
+
+void UIWorldProInfo::OnControl(const Payload& msg) {
+    if (msg.Size() == 0) return;
+    canvasTrans->SetActive(Util::ObjConvertObj<bool>(msg, 0));
+    if (msg.Size() < 4) return;
+
+    const auto item = msg[1].As<std::string>(), skill = msg[2].As<std::string>();
+    if (item && skill) {
+        ResetDesInfo();
+        SetDesInfo(*item, *skill);
+    }
+    if (const auto position = msg[3].As<Vector3>()) GetTransform()->SetPosition(*position);
+}
+
+Ref<Label> UIWorldProInfo::NameLabel() const {
+    return topTrans->GetTransform()->Find("proName")->GetComponent<Label>();
+}
+
+void UIWorldProInfo::ResetDesInfo() {
+    GBehaviourExtension::TimeCorRemoveAndStopAll(this);
+    SetMainSize(emptySize);
+    NameLabel()->SetText("");
+    proDesText->SetText("");
+}
+
+void UIWorldProInfo::SetDesInfo(const std::string& proid, const std::string& /*skillid*/) {
+    if (GAssetMgr::GetGoodsInfo(proid)) {
+        PopUps::RollIn(this, GAssetMgr::GetIntStr("goods_" + proid + "_name"), NameLabel());
+        PopUps::RollIn(this, GAssetMgr::GetIntStr("goods_" + proid + "_des"), proDesText, [this] {
+            const float height = proDesText->PreferredHeight();
+            proDesTran->SetHeight(height);
+            topTrans->SetHeight(height + headingHeight);
+            ResizeMainNode();
+        });
+    }
+    const GAssetPrefabInfo* asset = GAssetMgr::GetProAssetData(proid);
+    if (const Sprite* sprite = asset ? GAtlasSpriteLoad::GetSpriteByName(asset->renderName) : nullptr) {
+        const auto icon = topTrans->GetTransform()->Find("render")->GetComponent<Image>();
+        icon->SetSprite(sprite);
+        icon->SetColor(Color::White());
+    }
+}
+
+void UIWorldProInfo::ResizeMainNode() {
+    SetMainSize({emptySize.x, topTrans->Height() + margin});
+}
