@@ -53,6 +53,10 @@ Font::Font() : library(nullptr, FT_Done_FreeType) {
     }
 }
 
+bool Font::Has(char32_t character) const {
+    return face && FT_Get_Char_Index(face, character) != 0;
+}
+
 float Font::Advance(char32_t character) {
     const auto [advance, isNew] = advances.try_emplace(character, 0.0f);
     FT_Fixed units = 0;

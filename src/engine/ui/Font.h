@@ -32,6 +32,8 @@ public:
 
     static Font& Get();
 
+    bool Has(char32_t character) const;
+
     // In ems.
     float Advance(char32_t character);
     const Glyph& Render(const GlyphKey& key);

@@ -1,0 +1,100 @@
+#include "content/ContentTest.h"
+#include "engine/render/Atlas.h"
+
+namespace {
+
+class TableContentTest : public ContentTest {
+protected:
+    // The row and its template must agree on every field that both have.
+    template <class Row>
+    static void ExpectAgreement(Row row, const std::string& key, const GAssetPrefabInfo* asset) {
+        ASSERT_TRUE(asset) << key << " has no row in data/AssetInfo";
+        const Ref<SceneObject> root = Templates::Load(asset->prefabPath);
+        if (!root) return;
+
+        FieldList columns;
+        ListFields(row, columns);
+        int compared = 0;
+        for (const FieldEntry& column : columns) {
+            for (const FieldEntry& field : FieldsOf(*root)) {
+                if (field.name != column.name) continue;
+                EXPECT_EQ(Shown(column), Shown(field)) << asset->prefabPath << ": " << column.name;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, std::ssize(columns) / 2) << asset->prefabPath << " is not of the table's kind";
+    }
+
+    static std::string Shown(const FieldEntry& field) {
+        if (const auto* value = ValueOf<int>(field)) return fmt::to_string(*value);
+        if (const auto* value = ValueOf<float>(field)) return fmt::to_string(*value);
+        if (const auto* value = ValueOf<bool>(field)) return fmt::to_string(*value);
+        if (const auto* value = ValueOf<EnemyTypeEnum>(field)) return std::string(EnumName(*value));
+        if (const auto* value = ValueOf<std::string>(field)) return *value;
+        ADD_FAILURE() << field.name << " is of a type that cannot be compared";
+        return {};
+    }
+
+    static void ExpectAsset(const GAssetPrefabInfo& row, const std::string& iconAtlas) {
+        const std::string place = "data/AssetInfo: " + row.nameID;
+        ExpectExists(Names::Template, row.prefabPath, place);
+        const Atlas* atlas = Atlas::Load(iconAtlas);
+        EXPECT_TRUE(atlas && atlas->Find(row.renderName)) << place << ": no icon " << row.renderName;
+    }
+
+    static void ExpectGoods(const GAssetPrefabInfo& row, const std::string& iconAtlas) {
+        ExpectAsset(row, iconAtlas);
+        for (const char* part : {"_name", "_des"}) ExpectExists(Names::Text, "goods_" + row.nameID + part, "AssetInfo");
+    }
+
+    const GAssetPrefabJsonData& assets = GAssetMgr::AssetPrefabJsonData();
+};
+
+}  // namespace
+
+TEST_F(TableContentTest, EveryAssetHasItsTemplateIconAndTexts) {
+    for (const GAssetPrefabInfo& role : assets.roleInfos) {
+        ExpectAsset(role, "animaAtlas/" + role.nameID);
+        ExpectExists(Names::Text, "role_" + role.nameID + "_nickname", "AssetInfo");
+    }
+    for (const GAssetPrefabInfo& gun : assets.gunInfos) ExpectGoods(gun, "animaAtlas/gunAtlas");
+    for (const GAssetPrefabInfo& item : assets.proInfos) ExpectGoods(item, "atlas/prosthesis");
+    for (const GAssetPrefabInfo& goods : assets.goodsInfos) ExpectGoods(goods, "atlas/prosthesis");
+}
+
+TEST_F(TableContentTest, GunsAndRolesAgreeWithTheirTemplates) {
+    for (const auto& gun : GAssetMgr::WeaponJsonInfoJsonData().guns) {
+        ExpectAgreement(gun, gun.gunID, GAssetMgr::GetGunAssetData(gun.gunID));
+    }
+    for (const GAssetPrefabInfo& gun : assets.gunInfos) EXPECT_TRUE(GAssetMgr::GetWeaponInfo(gun.nameID)) << gun.nameID;
+
+    for (const auto& enemy : GAssetMgr::GetEnemyRoleEntityInfoList()) {
+        ExpectAgreement(enemy, enemy.roleName, GAssetMgr::GetRoleAssetData(enemy.roleName));
+    }
+    for (const GAssetPrefabInfo& role : assets.roleInfos) {
+        const auto* player = GAssetMgr::GetPlayerRoleEntityInfo(role.nameID);
+        if (player) ExpectAgreement(*player, role.nameID, &role);
+        EXPECT_TRUE(player || GAssetMgr::GetEnemyRoleEntityInfo(role.nameID)) << role.nameID << " has no numbers";
+    }
+}
+
+TEST_F(TableContentTest, WhatIsSoldHasAPriceAndWhatIsPricedExists) {
+    for (const auto* rows : {&assets.proInfos, &assets.goodsInfos}) {
+        for (const GAssetPrefabInfo& row : *rows) EXPECT_TRUE(GAssetMgr::GetGoodsInfo(row.nameID)) << row.nameID;
+    }
+    for (const auto& row : GAssetMgr::GoodsJsonInfoJsonData().goodsItem) {
+        EXPECT_TRUE(GAssetMgr::GetAssetInfoFromAllData(row.id)) << row.id;
+    }
+}
+
+TEST_F(TableContentTest, EveryRollGivesAnArmedRoleAGunThatExists) {
+    for (const GAssetPrefabInfo& role : assets.roleInfos) {
+        const GRoleGunProbInfo* chances = GAssetMgr::GetRoleGunProbItem(role.nameID);
+        for (int roll = 0; chances && roll <= 100; ++roll) {
+            const auto gives = [roll](const GRoleGunProbItemInfo& band) {
+                return roll >= band.min && roll <= band.max && GAssetMgr::GetGunAssetData(band.gunNameID);
+            };
+            ASSERT_TRUE(std::ranges::any_of(chances->guns, gives)) << role.nameID << " gets no gun for " << roll;
+        }
+    }
+}
