@@ -70,7 +70,7 @@ void OnMoveFinger(const Touch& touch) {
 
 void OnAimFinger(const Touch& touch) {
     if (touch.Lifted()) {
-        if (rightTouchEnable) rightInputMotionCall(TouchPhase::Ended, touch.position);
+        rightInputMotionCall(TouchPhase::Ended, touch.position);
         rightTouch = {};
         return;
     }

@@ -42,7 +42,8 @@ void UIVirtualJoyItem::UpdateView() {
 
 void UIVirtualJoyItem::MotionCall(TouchPhase phase, Vector2 screenPos) {
     const Vector2 point = FitSolution::ScreenToUIPoint(screenPos);
-    if (phase == TouchPhase::Began) {
+    // A finger that was down already, as after a pause, takes the stick where it is and never reports Began.
+    if (phase == TouchPhase::Began || (phase == TouchPhase::Moved && cGroup->Alpha() == 0)) {
         cGroup->SetAlpha(1);
         oriPos = screenPos;
         rectTransform->SetAnchoredPosition(point);
