@@ -248,7 +248,8 @@ void BossFir_AIB::PlayAttack(std::string_view clip, FrameAnimaParamStu play) {
 
 void BossFir_AIB::Cast(const std::string& pattern, Ref<Transform> muzzle) {
     const Vector3 start = muzzle ? muzzle->Position() : Position();
-    GetRoleAction()->AttackTargetBySelfCast(ConstDefine::PlayerTag, start, attackTarget, pattern);
+    const Ref<Transform> target = attackTarget ? attackTarget->GetTransform() : nullptr;
+    GetRoleAction()->AttackTargetBySelfCast(ConstDefine::PlayerTag, start, target, pattern);
 }
 
 // ---- Damage and death
