@@ -244,7 +244,8 @@ bool GWeaponBase::IsClearOfWalls(Vector3 pos, float clearance) {
 float GWeaponBase::ShootBulletSpeed() const {
     const Vector2 range = shootSpeedScaleRange;
     const bool isRange = range.x != 0 && range.y != 0 && range.x <= range.y;
-    return isRange ? Random::Float(range.x, range.y) * bulletSpeed : bulletSpeed;
+    const float speed = std::max(bulletSpeed, 0.0f);  // Taking off an item may leave a debt.
+    return isRange ? Random::Float(range.x, range.y) * speed : speed;
 }
 
 float GWeaponBase::ShootDistance() const {

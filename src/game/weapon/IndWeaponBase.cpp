@@ -7,7 +7,9 @@
 #include "game/core/Core.h"
 #include "game/core/screen/PureColorRender.h"
 #include "game/prosthesis/EntityFallScript.h"
+#include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/IRoleActionListen.h"
+#include "game/roles/RolePackage.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 #include "game/ui/hud/UIManager.h"
 #include "game/weapon/GGunController.h"
@@ -216,6 +218,8 @@ void IndWeaponBase::CloseWeapon() {
 
 void IndWeaponBase::DropWeapon() {
     GWeaponBase::DropWeapon();
+    if (const auto package = Owner() ? Owner()->GetComponent<RolePackage>() : nullptr)
+        GProsthesisAbs::TakeWornItemsFrom(*package, this);
     RestoreOwnStats();
     SetEnabled(true);  // A dying holder switches its gun off.
     SetState(GoodState::FREE);

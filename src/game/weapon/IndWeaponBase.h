@@ -53,6 +53,7 @@ public:
     float ShootAngle() const override;
 
     Ref<SpriteRenderer> MRender() override;
+    const Sprite* OriginalSprite() const { return originalSprite; }  // The gun at rest.
     Ref<Material> RenderMat() override;
     void OutlineCtr(bool value) override;
     void OpenFireLight(const std::string& path, Vector3 dir) override;

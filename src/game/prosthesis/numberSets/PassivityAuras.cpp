@@ -26,6 +26,7 @@ void PassivityAura::StartPulse(const std::string& name, float seconds, std::func
     pulseId = name + std::to_string(Id());
     Tweens::Kill(pulseId);
     Tweens::DelayedCall(seconds, std::move(pulse)).Unscaled().SetLoops(Tween::endless).SetId(pulseId).BindTo(this);
+    if (GameMgr::GamePause()) Tweens::Pause(pulseId);  // Items are fitted in the role panel, which pauses the game.
 }
 
 void PassivityAura::RemoveFromBody() {

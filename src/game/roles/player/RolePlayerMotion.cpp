@@ -35,9 +35,10 @@ const char* DashClip(Vector2 direction) {
 // The input adapter runs this before the frame's touches, so it moves by the direction of the frame before.
 void RolePlayer::Move() {
     const RoleProperty& property = *GetPlayerRoleProperty();
-    const float speed = std::min(property.MoveSpeed(), topSpeed) * unitsPerSpeed;
+    const float speed = std::clamp(property.MoveSpeed(), 0.0f, topSpeed) * unitsPerSpeed;
     const float seconds = ConstDefine::GetDeltaTime(property.UnScaleTime());
-    const Vector2 step = raycastCollider->LimitStep((moveDelta * speed + velocity) * seconds * property.MoveSpeedRate());
+    const Vector2 step =
+        raycastCollider->LimitStep((moveDelta * speed + velocity) * seconds * property.MoveSpeedRate());
     GetTransform()->SetPosition(Util::WorldPosTranslateZ(GetTransform()->Position() + Vector3(step, 0)));
 
     if (!PlayerInputAdapter::IsWalking()) {

@@ -1,0 +1,43 @@
+#include "game/ui/inventory/InventoryNodes.h"
+
+#include "engine/ui/Image.h"
+#include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/roles/RoleInfoMgr.h"
+#include "game/ui/hud/UIManager.h"
+
+Ref<RolePackage> InventoryNodes::PlayerPackage() {
+    return RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID());
+}
+
+Ref<Image> InventoryNodes::ImageAt(Ref<Transform> node, std::string_view path) {
+    const auto found = node ? node->Find(path) : nullptr;
+    return found ? found->GetComponent<Image>() : nullptr;
+}
+
+void InventoryNodes::SetActiveAt(Ref<Transform> node, std::string_view path, bool active) {
+    if (node) GObjectExtensions::SetSelfActive(node->Find(path), active);
+}
+
+void InventoryNodes::SetSpriteAt(Ref<Transform> node, std::string_view path, const Sprite* sprite) {
+    if (const auto image = ImageAt(node, path)) image->SetSprite(sprite);
+}
+
+void InventoryNodes::MoveToPointer(Ref<Transform> node, Vector2 screenPosition) {
+    if (const auto display = UIManager::Instance(); display && node)
+        RectNode::Of(*node)->SetAnchoredPosition(display->ScreenToRectPos(screenPosition));
+}
+
+std::string InventoryNodes::NameOf(const std::string& goodsId) {
+    return GAssetMgr::GetGoodsInfo(goodsId) ? GAssetMgr::GetIntStr("goods_" + goodsId + "_name") : "";
+}
+
+void InventoryNodes::ShowDescription(const std::string& goodsId, Vector3 position) {
+    if (!GAssetMgr::GetGoodsInfo(goodsId)) return;
+    MessageCenter::MessageDispatch("ShowDesInfo",
+                                   {position, NameOf(goodsId), GAssetMgr::GetIntStr("goods_" + goodsId + "_des")});
+}
+
+void InventoryNodes::CloseDescription() {
+    MessageCenter::MessageDispatch("CloseDesInfo");
+}
