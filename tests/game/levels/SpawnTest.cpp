@@ -43,8 +43,11 @@ protected:
 
     // Seconds from the spawner's start until one more effect begins.
     double NextEffect() {
-        int before = Effects();
-        EXPECT_TRUE(StepUntil([&] { return Effects() > std::exchange(before, Effects()); }));
+        int fewest = Effects();
+        EXPECT_TRUE(StepUntil([&] {
+            fewest = std::min(fewest, Effects());
+            return Effects() > fewest;
+        }));
         return Clock::Time() - started;
     }
 
