@@ -26,8 +26,15 @@ void ContentTest::ExpectExists(Names kind, const std::string& name, const std::s
     }
 }
 
-FieldList ContentTest::FieldsOf(const SceneObject& object) {
+FieldList ContentTest::FieldsOf(Component& component) {
     FieldList fields;
-    for (const auto& component : object.AllComponents()) component->GetComponentType().describe(*component, fields);
+    component.GetComponentType().describe(component, fields);
     return fields;
+}
+
+std::string ContentTest::TextField(Component& component, std::string_view name) {
+    const FieldList fields = FieldsOf(component);
+    const auto field = std::ranges::find(fields, name, &FieldEntry::name);
+    const std::string* text = field == fields.end() ? nullptr : ValueOf<std::string>(*field);
+    return text ? *text : "";
 }

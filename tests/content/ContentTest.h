@@ -13,8 +13,10 @@ protected:
     // `place` says who names it.
     static void ExpectExists(Names kind, const std::string& name, const std::string& place);
 
-    // The described fields of all the object's own components.
-    static FieldList FieldsOf(const SceneObject& object);
+    static FieldList FieldsOf(Component& component);
+
+    // Empty when the component has no such text.
+    static std::string TextField(Component& component, std::string_view name);
 
     // Null when the field is of another type.
     template <class Value>

@@ -1,28 +1,31 @@
 #include "content/ContentTest.h"
 #include "engine/render/Atlas.h"
+#include "game/roles/RoleProperty.h"
+#include "game/weapon/GWeaponBase.h"
 
 namespace {
 
 class TableContentTest : public ContentTest {
 protected:
-    // The row and its template must agree on every field that both have.
-    template <class Row>
+    // The row and the `Holder` of its template must agree on every field that both have.
+    template <class Holder, class Row>
     static void ExpectAgreement(Row row, const std::string& key, const GAssetPrefabInfo* asset) {
         ASSERT_TRUE(asset) << key << " has no row in data/AssetInfo";
         const Ref<SceneObject> root = Templates::Load(asset->prefabPath);
-        if (!root) return;
+        const Ref<Holder> holder = root ? root->GetComponent<Holder>() : nullptr;
+        ASSERT_TRUE(holder) << asset->prefabPath << " is not of the table's kind";
 
         FieldList columns;
         ListFields(row, columns);
         int compared = 0;
         for (const FieldEntry& column : columns) {
-            for (const FieldEntry& field : FieldsOf(*root)) {
+            for (const FieldEntry& field : FieldsOf(*holder)) {
                 if (field.name != column.name) continue;
                 EXPECT_EQ(Shown(column), Shown(field)) << asset->prefabPath << ": " << column.name;
                 ++compared;
             }
         }
-        EXPECT_GT(compared, std::ssize(columns) / 2) << asset->prefabPath << " is not of the table's kind";
+        EXPECT_GT(compared, std::ssize(columns) / 2);
     }
 
     static std::string Shown(const FieldEntry& field) {
@@ -64,16 +67,16 @@ TEST_F(TableContentTest, EveryAssetHasItsTemplateIconAndTexts) {
 
 TEST_F(TableContentTest, GunsAndRolesAgreeWithTheirTemplates) {
     for (const auto& gun : GAssetMgr::WeaponJsonInfoJsonData().guns) {
-        ExpectAgreement(gun, gun.gunID, GAssetMgr::GetGunAssetData(gun.gunID));
+        ExpectAgreement<GWeaponBase>(gun, gun.gunID, GAssetMgr::GetGunAssetData(gun.gunID));
     }
     for (const GAssetPrefabInfo& gun : assets.gunInfos) EXPECT_TRUE(GAssetMgr::GetWeaponInfo(gun.nameID)) << gun.nameID;
 
     for (const auto& enemy : GAssetMgr::GetEnemyRoleEntityInfoList()) {
-        ExpectAgreement(enemy, enemy.roleName, GAssetMgr::GetRoleAssetData(enemy.roleName));
+        ExpectAgreement<RoleProperty>(enemy, enemy.roleName, GAssetMgr::GetRoleAssetData(enemy.roleName));
     }
     for (const GAssetPrefabInfo& role : assets.roleInfos) {
         const auto* player = GAssetMgr::GetPlayerRoleEntityInfo(role.nameID);
-        if (player) ExpectAgreement(*player, role.nameID, &role);
+        if (player) ExpectAgreement<RoleProperty>(*player, role.nameID, &role);
         EXPECT_TRUE(player || GAssetMgr::GetEnemyRoleEntityInfo(role.nameID)) << role.nameID << " has no numbers";
     }
 }

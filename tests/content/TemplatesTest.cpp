@@ -9,32 +9,30 @@ TEST_F(ContentTest, EveryTemplateAndSceneLoadsAndWhatTheyNameExists) {
 
 TEST_F(ContentTest, APooledTemplateGoesBackToItsOwnPool) {
     for (const auto& [path, root] : LoadAll()) {
-        for (const FieldEntry& field : FieldsOf(*root)) {
-            const std::string* pool = field.name == "recyclePath" ? ValueOf<std::string>(field) : nullptr;
-            EXPECT_TRUE(!pool || pool->empty() || *pool == path) << path << " goes back to " << *pool;
+        for (const auto component : root->GetComponents<Component>()) {
+            const std::string pool = TextField(*component, "recyclePath");
+            EXPECT_TRUE(pool.empty() || pool == path) << path << " goes back to " << pool;
         }
     }
 }
 
 TEST_F(ContentTest, EveryAnimationTypeHasFrames) {
+    const auto unset = std::make_unique<GFrameAnimaController>();
     for (const auto& [path, root] : LoadAll()) {
         for (const auto controller : root->GetComponentsInChildren<GFrameAnimaController>(Inactive::Include)) {
-            FieldList fields;
-            ListFields(*controller, fields);
-            const auto text = [&](std::string_view name) {
-                return *ValueOf<std::string>(*std::ranges::find(fields, name, &FieldEntry::name));
-            };
-            // A base template leaves its atlas to those that extend it.
-            if (text("FrameAnimaPath").empty()) continue;
-            const auto* clips = GAtlasSpriteLoad::LoadRoleAnimaFrame(text("FrameAnimaPath"), text("atlasAnimaName"));
+            const std::string atlas = TextField(*controller, "FrameAnimaPath");
+            // A base template leaves its atlas or its types to those that extend it.
+            const auto& records = controller->Records();
+            const auto clip = &GFrameAnimaStr::animaName;
+            if (atlas.empty() || std::ranges::equal(records, unset->Records(), {}, clip, clip)) continue;
+            const auto* clips = GAtlasSpriteLoad::LoadRoleAnimaFrame(atlas, TextField(*controller, "atlasAnimaName"));
             if (!clips) continue;
 
             SCOPED_TRACE(path + ": " + controller->Path());
-            const auto& records = controller->Records();
             for (const GFrameAnimaStr& record : records) {
                 EXPECT_TRUE(clips->contains(record.animaName)) << record.type << " has no clip " << record.animaName;
             }
-            const std::string start = text("startAnimaName");
+            const std::string start = TextField(*controller, "startAnimaName");
             EXPECT_TRUE(start.empty() || std::ranges::count(records, start, &GFrameAnimaStr::type)) << "no " << start;
         }
     }

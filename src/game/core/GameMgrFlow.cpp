@@ -5,6 +5,7 @@
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/core/screen/ImageEffect.h"
 #include "game/roles/RoleInfoMgr.h"
+#include "game/roles/player/RolePlayer.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ void OnAdsReward() {
     property->SetHeart(heartsAfterRevival);
     MessageCenter::MessageDispatch("RoleHeartReturn", {property, heartsAfterRevival});
 
+    const auto player = property->GetComponent<RolePlayer>();
+    if (!player) return;
+    player->Relive();
     GameMgr::SetGameResume();
     GInputMgr::SetTouchEnable(true);
     MessageCenter::MessageDispatch("UIViewTouchEnable", {true});

@@ -20,6 +20,8 @@ constexpr std::pair<KeyCode, Command> buttonKeys[] = {
 // direction true wherever the gun measures it from.
 constexpr float moveReach = 100, aimReach = 2000;
 
+constexpr float muzzleMargin = 0.1f;  // World units.
+
 float Held(KeyCode letter, KeyCode arrow) {
     return Input::KeyHeld(letter) || Input::KeyHeld(arrow) ? 1 : 0;
 }
@@ -31,22 +33,30 @@ std::optional<Vector2> MoveOffset() {
     return Normalized(push) * moveReach;
 }
 
-// The direction in which a shot from the gun's muzzle passes through `target`.
-Vector2 BarrelDirection(GWeaponBase& gun, Vector2 target) {
-    const Vector2 muzzle(gun.GetWeaponeFireWorldPos()), grip(gun.GetWeaponeRootWorldPos());
-    // Nearer than this the line from the muzzle swings about with each turn of the gun.
-    const float nearest = 2.5f * glm::distance(grip, muzzle);
-    return Normalized(target - (glm::distance(grip, target) > nearest ? muzzle : grip));
-}
-
-Vector2 AimOffset() {
+Ref<GWeaponBase> GunInHand() {
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
-    const Ref<GWeaponBase> gun = package ? package->CurrentHandGun() : nullptr;
-    const Vector2 target = Util::GetMouseWorldPos();
-    const Vector2 center = player ? Vector2(player->RoleCenterPos()) : Vector2(0);
-    const Vector2 direction = gun ? BarrelDirection(*gun, target) : Normalized(target - center);
-    return (direction == Vector2(0) ? Vector2(1, 0) : direction) * aimReach;
+    return package ? package->CurrentHandGun() : nullptr;
+}
+
+// The point that the gun turns about.
+Vector2 Grip() {
+    if (const Ref<GWeaponBase> gun = GunInHand()) return Vector2(gun->GetWeaponeRootWorldPos());
+    const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+    return player ? Vector2(player->RoleCenterPos()) : Vector2(0);
+}
+
+Vector2 TowardsPointer(Vector2 from) {
+    return DirectionOf(AngleOf(Util::GetMouseWorldPos() - from)) * aimReach;
+}
+
+// A muzzle lies beside the line from the grip to the pointer, so the shot is aimed from the muzzle; but not at a
+// pointer on the gun itself, which would send it sideways or back.
+Vector2 ShotOffset() {
+    const Ref<GWeaponBase> gun = GunInHand();
+    const Vector2 grip = Grip(), muzzle = gun ? Vector2(gun->GetWeaponeFireWorldPos()) : grip;
+    const bool clearOfGun = glm::distance(grip, Util::GetMouseWorldPos()) > glm::distance(grip, muzzle) + muzzleMargin;
+    return TowardsPointer(clearOfGun ? muzzle : grip);
 }
 
 }  // namespace
@@ -57,7 +67,9 @@ void DesktopControls::OnFrame() {
 
     const bool playing = GInputMgr::TouchEnable() && !GameMgr::GamePause();
     PlayerInputAdapter::HoldMoveStick(playing ? MoveOffset() : std::nullopt);
-    PlayerInputAdapter::HoldAimStick(playing && firing ? AimOffset : nullptr);
+    if (PlayerInputAdapter::HoldAimStick(playing && firing ? std::optional(TowardsPointer(Grip())) : std::nullopt)) {
+        PlayerInputAdapter::FireAimStick(ShotOffset());
+    }
     for (const auto& [key, command] : buttonKeys) {
         if (playing && Input::KeyPressed(key)) PlayerInputAdapter::Execute(command);
     }

@@ -44,12 +44,6 @@ Aim AimOf(Vector2 offset) {
     return glm::length(offset) > Adapter::autoAimZone ? Aim::UnAuto : Aim::Auto;
 }
 
-void Shoot(Vector2 offset) {
-    const Aim aim = AimOf(offset);
-    player.joyAutoShootCall(TouchPhase::Moved, aim);
-    Adapter::Execute(Command::SHOOT, aim == Aim::Auto ? Vector3(0) : Vector3(offset, 0));
-}
-
 void OnMoveFinger(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
         leftTouch.oriPos = touch.position;
@@ -83,7 +77,7 @@ void OnAimFinger(const Touch& touch) {
     const Vector2 offset = touch.position - rightTouch.oriPos;
     player.cursorAttackCall(offset, AimOf(offset));
     rightInputMotionCall(TouchPhase::Moved, touch.position);
-    Shoot(offset);
+    Adapter::FireAimStick(offset);
 }
 
 void OnTouch(int id, TouchPhase phase, Vector2 position) {
@@ -185,11 +179,16 @@ void PlayerInputAdapter::HoldMoveStick(std::optional<Vector2> offset) {
     if (StandIn(leftTouch, offset.has_value())) Move(*offset);
 }
 
-void PlayerInputAdapter::HoldAimStick(const std::function<Vector2()>& offset) {
-    if (!StandIn(rightTouch, offset != nullptr) || !rightTouchEnable) return;
-    // Turning the gun moves its muzzle, and with it the offset that is needed; a second turn settles that.
-    for (int turn = 0; turn < 2; ++turn) player.cursorAttackCall(offset(), Aim::UnAuto);
-    Shoot(offset());
+bool PlayerInputAdapter::HoldAimStick(std::optional<Vector2> offset) {
+    if (!StandIn(rightTouch, offset.has_value()) || !rightTouchEnable) return false;
+    player.cursorAttackCall(*offset, AimOf(*offset));
+    return true;
+}
+
+void PlayerInputAdapter::FireAimStick(Vector2 offset) {
+    const Aim aim = AimOf(offset);
+    player.joyAutoShootCall(TouchPhase::Moved, aim);
+    Execute(Command::SHOOT, aim == Aim::Auto ? Vector3(0) : Vector3(offset, 0));
 }
 
 bool PlayerInputAdapter::IsInputtingLeftDownRight() {

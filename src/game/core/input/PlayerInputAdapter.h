@@ -64,7 +64,9 @@ public:
     // For keys and the mouse, once a frame: holds the stick at that offset, or lets go of it. A finger on the stick
     // goes first.
     static void HoldMoveStick(std::optional<Vector2> offset);
-    static void HoldAimStick(const std::function<Vector2()>& offset);
+    // This one only turns the gun, and tells whether it did; FireAimStick then pulls the trigger.
+    static bool HoldAimStick(std::optional<Vector2> offset);
+    static void FireAimStick(Vector2 offset);
 
     static bool IsInputtingLeftDownRight();
     static bool IsInputtingLeftUpRight();

@@ -1,0 +1,33 @@
+#include "game/bullet/BulletBase.h"
+#include "game/core/screen/FitSolution.h"
+#include "game/levels/GCameraMotion.h"
+#include "game/roles/player/RolePlayer.h"
+#include "game/weapon/IndWeaponBase.h"
+#include "support/GameTest.h"
+
+using DesktopAimTest = GameTest;
+
+TEST_F(DesktopAimTest, AClickSendsTheShotThroughThePointer) {
+    const auto player = Templates::Spawn("prefabs/role/player")->GetComponent<RolePlayer>();
+    player->GetTransform()->SetPosition({14, 11, 0});
+    Templates::Spawn("prefabs/level/cameraRig")->GetTransform()->SetPosition({14.5f, 11.2f, 0});
+    const auto gun = Templates::Spawn("prefabs/gun/pistol")->GetComponent<IndWeaponBase>();
+    Step();
+    player->GetWeapon(gun);
+    gun->gunRandomMess = 0;
+    const auto& shots = RecordMessages<Ref<BulletBase>>("BulletShoot");
+
+    for (const Vector2 offset : {Vector2(2, 0.1f), {-1.5f, 0.9f}, {0.05f, -1.2f}, {-0.02f, 0.7f}, {-0.5f, -0.1f}}) {
+        StepSeconds(1);
+        const Vector2 target = Vector2(player->GetTransform()->Position()) + offset;
+        const std::size_t before = shots.size();
+        Input::FeedMouseMove(FitSolution::WorldPointToScreen(target - GCameraMotion::GetCameraPos()));
+        PressKey(KeyCode::MouseLeft);
+        ASSERT_EQ(shots.size(), before + 1);
+
+        const Vector2 from(shots.back()->GetTransform()->Position());
+        Step(2);
+        const Vector2 course = Normalized(Vector2(shots.back()->GetTransform()->Position()) - from);
+        EXPECT_THAT(from + course * glm::dot(target - from, course), IsWithin(target, 0.003f));
+    }
+}
