@@ -56,7 +56,11 @@ Ref<SceneObject> Util::RecycleObjCreateByAnimaOnce(std::string_view path, std::s
 
 void Util::CreateEnemyAppearAnima(Vector3 pos, Call bornCall) {
     const Ref<SceneObject> effect = TakeActive(EnemyAppearAnima::templatePath);
-    if (effect) effect->GetComponent<EnemyAppearAnima>()->PlayAnima(pos, std::move(bornCall));
+    if (const auto anima = effect ? effect->GetComponent<EnemyAppearAnima>() : nullptr) {
+        anima->PlayAnima(pos, std::move(bornCall));
+    } else if (bornCall) {
+        bornCall();  // An enemy that never appeared would keep its room shut.
+    }
 }
 
 Ref<SceneObject> Util::CreateCoin(Vector3 pos) {
