@@ -21,6 +21,8 @@ public:
     static Wait YieldWaitTime(float seconds) { return {seconds}; }
     static int CountAllSpawnItemEnemy(const BossEnemySpawnRoundTurn& round);
 
+    const std::vector<BossEnemySpawnRoundTurn>& Rounds() const { return bossEnemySpawnRoundTurns; }
+
     // Starts the rounds.
     Ref<SceneObject> CreateEntity(const GAssetPrefabInfo* proInfo) override;
 

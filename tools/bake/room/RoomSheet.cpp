@@ -1,6 +1,7 @@
 #include "bake/room/RoomSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "bake/atlas/Atlas.h"
@@ -42,22 +43,22 @@ Picture Tinted(Picture picture, const std::string& tint) {
 
 void Paint(cairo_t* pen, const Piece& piece, const Sprite& sprite) {
     const Picture picture = Tinted(sprite.picture, piece.tint);
+    const bool isTiled = piece.tiledSize.x > 0;
+    const int width = std::lround(piece.tiledSize.x * kPixelsPerUnit),
+              height = std::lround(piece.tiledSize.y * kPixelsPerUnit);
+    const Box box = isTiled ? Box{-width / 2, -height / 2, width, height} : sprite.box;
+
     cairo_save(pen);
     cairo_translate(pen, piece.at.x * kPixelsPerUnit, -piece.at.y * kPixelsPerUnit);
     cairo_rotate(pen, -piece.turn * std::numbers::pi / 180);
     cairo_scale(pen, piece.scale, piece.scale);
-    picture.SetAsSource(pen, sprite.box.x, sprite.box.y);
+    picture.SetAsSource(pen, box.x, box.y);
     if (piece.additive) cairo_set_operator(pen, CAIRO_OPERATOR_ADD);
-    if (piece.tiledSize.x > 0) {
-        cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_REPEAT);
-        cairo_paint(pen);
-    } else {
-        // As a graphics card would: hard edges, so that tiles meet without a seam.
-        cairo_pattern_set_extend(cairo_get_source(pen), CAIRO_EXTEND_PAD);
-        cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE);
-        cairo_rectangle(pen, sprite.box.x, sprite.box.y, sprite.box.width, sprite.box.height);
-        cairo_fill(pen);
-    }
+    cairo_pattern_set_extend(cairo_get_source(pen), isTiled ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    // As a graphics card would: hard edges, so that tiles meet without a seam.
+    cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(pen, box.x, box.y, box.width, box.height);
+    cairo_fill(pen);
     cairo_restore(pen);
 }
 

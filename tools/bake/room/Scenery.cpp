@@ -13,7 +13,8 @@ constexpr double kBackdropZ = 1.01, kGroundZ = 1, kTrimZ = 0.995, kShadowZ = 0.9
 constexpr double kRimZ = 0.86, kZPerUnit = 0.01;
 const std::map<std::string, double> kLayerZ = {{"floor", 0.99}, {"light", 0.96}, {"wall", 0.87}, {"doorway", 0.85}};
 
-constexpr double kBackdropMargin = 6.4;                  // covers the widest screen from any corner of the floor
+constexpr int kBackdropTile = 4;                         // cells
+constexpr Cell kBackdropMargin = {15, 11};               // fills the widest screen from any corner of the floor
 constexpr double kPostInset = 0.085;                     // cells
 constexpr int kShadePercent = 9;                         // how much darker than its neighbours a tile may be
 constexpr int kDecalPercent = 12;                        // of the open floor's cells
@@ -53,10 +54,25 @@ private:
             Piece{.name = sprite, .at = at, .z = z, .sprite = sprite, .tint = tint, .turn = turn});
     }
 
+    // In strips of whole tiles, left out wherever the room hides it: drawing twice is dear without a graphics card.
     void AddBackdrop() {
-        Piece& backdrop = Add("backdrop", FloorPlan::ToWorld(room.Width() / 2.0, room.Height() / 2.0), kBackdropZ);
-        backdrop.tiledSize = {room.Width() * kCellSize + 2 * kBackdropMargin,
-                              room.Height() * kCellSize + 2 * kBackdropMargin};
+        const Cell end{room.Width() + kBackdropMargin.x, room.Height() + kBackdropMargin.y};
+        for (int y = -kBackdropMargin.y; y < end.y; y += kBackdropTile) {
+            for (int x = -kBackdropMargin.x; x < end.x; x += kBackdropTile) {
+                const int begin = x;
+                while (x < end.x && ShowsBackdrop({x, y})) x += kBackdropTile;
+                if (x == begin) continue;
+                const Point middle = FloorPlan::ToWorld((begin + x) / 2.0, y + kBackdropTile / 2.0);
+                Add("backdrop", middle, kBackdropZ).tiledSize = {(x - begin) * kCellSize, kBackdropTile * kCellSize};
+            }
+        }
+    }
+
+    bool ShowsBackdrop(Cell corner) const {
+        for (int i = 0; i < kBackdropTile * kBackdropTile; ++i) {
+            if (plan.IsWallTop(corner + Cell{i % kBackdropTile, i / kBackdropTile})) return true;
+        }
+        return false;
     }
 
     void AddGround(Cell cell) {

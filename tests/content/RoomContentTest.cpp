@@ -1,0 +1,154 @@
+// What the game's code relies on in every room that a door can lead to.
+#include <set>
+
+#include "engine/physics/Physics.h"
+#include "game/AStar/AStarMgr.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/levels/GDoorCtr.h"
+#include "game/levels/GRoomBossSpawn.h"
+#include "game/levels/GRoomEnemyTrapSpawn.h"
+#include "game/levels/GRoomSpawn.h"
+#include "game/roles/EnemyRoleProperty.h"
+#include "support/GameTest.h"
+
+namespace {
+
+const std::string folder = "prefabs/level1Room_rebuild/";
+const std::vector<std::string> fightRooms = {"5",  "7",  "8",  "9",  "10", "11", "12", "15", "16", "18",
+                                             "19", "20", "22", "24", "25", "26", "27", "28", "30"};
+constexpr std::array startPoints = {"startLeftPos", "startMiddlePos", "startRightPos"};
+constexpr Vector2 playerSize{0.3f, 0.25f};  // With some room to spare.
+
+using Cell = std::array<int, 2>;
+
+// The path cells that can be reached from a point by straight steps, through cells whose centre `fits`.
+std::set<Cell> Flood(Vector3 from, const std::function<bool(Vector2)>& fits) {
+    const AStarBase& grid = AStarMgr::GetStarBase();
+    std::set<Cell> reached;
+    for (std::vector<Cell> open = {grid.GetNodeIndexByPosition(from).value()}; !open.empty();) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (grid.IsBarrierByXY(x, y) || reached.contains({x, y}) || !fits(grid.GetWorldPosByXY(x, y))) continue;
+        reached.insert({x, y});
+        open.insert(open.end(), {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}});
+    }
+    return reached;
+}
+
+bool PlayerFits(Vector2 feet) {
+    return !Physics::AnyInBox(feet + Vector2(0, playerSize.y / 2), playerSize, ConstDefine::Barrier2xLayer);
+}
+
+class RoomContentTest : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        room = Templates::Spawn(folder + "room_" + GetParam());
+        ASSERT_TRUE(room);
+    }
+
+    Vector3 PositionOf(const char* child) const { return room->GetTransform()->Find(child)->Position(); }
+
+    static void ExpectArmed(const std::vector<FloorEnemySpawnItemDetail>& details) {
+        for (const auto& detail : details) {
+            EXPECT_TRUE(GAssetMgr::GetRoleAssetData(detail.enemyName)) << detail.enemyName;
+            EXPECT_TRUE(GAssetMgr::GetGunAssetData(detail.param)) << detail.enemyName << " has no gun";
+        }
+    }
+
+    Ref<SceneObject> room;
+};
+
+class FightRoomContentTest : public RoomContentTest {};
+class BossRoomContentTest : public RoomContentTest {};
+
+TEST_P(RoomContentTest, AllOfTheFloorCanBeReachedFromEveryStartPoint) {
+    AStarMgr::Instance().GridInit01(PositionOf("aStarBoxStart"), PositionOf("aStarBoxEnd"));
+    const AStarBase& grid = AStarMgr::GetStarBase();
+
+    std::vector<Vector3> goals;
+    for (const auto& door : room->GetComponentsInChildren<GDoorCtr>()) {
+        EXPECT_EQ(door->GetTransform()->Parent(), room->GetTransform());
+        goals.push_back(door->GetTransform()->Position() - Vector3(0, 0.25f, 0));
+    }
+    for (const auto& trap : room->GetComponentsInChildren<GRoomEnemyTrapSpawn>()) {
+        goals.push_back(trap->GetTransform()->Position());
+    }
+
+    for (const char* start : startPoints) {
+        SCOPED_TRACE(start);
+        const auto pathCells = Flood(PositionOf(start), [](Vector2) { return true; });
+        for (const Vector3 free : grid.GetAllWorldPosByBarrier(false)) {
+            // A nudge, since a point a hair before a centre belongs to the cell before.
+            ASSERT_TRUE(pathCells.contains(*grid.GetNodeIndexByPosition(free + 0.01f)))
+                << "a pocket at " << free.x << ", " << free.y;
+        }
+        const auto playerCells = Flood(PositionOf(start), PlayerFits);
+        EXPECT_FALSE(playerCells.empty());
+        for (const Vector3 goal : goals) {
+            EXPECT_TRUE(playerCells.contains(*grid.GetNodeIndexByPosition(goal))) << goal.x << ", " << goal.y;
+        }
+    }
+}
+
+TEST_P(RoomContentTest, StartPointsTouchNothing) {
+    for (const char* start : startPoints) {
+        std::array<Ref<Collider>, 8> buffer;
+        for (const auto& touched : Physics::OverlapBox(PositionOf(start) + Vector3(0, 0.2f, 0), {0.4f, 0.4f}, buffer)) {
+            ADD_FAILURE() << start << " touches " << touched->Name();
+        }
+    }
+}
+
+TEST_P(FightRoomContentTest, HasExitsAndTrapPointsButNoEnemyOfItsOwn) {
+    EXPECT_THAT(room->GetComponentsInChildren<GDoorCtr>().size(), testing::AnyOf(2, 3));
+    EXPECT_FALSE(room->GetComponentInChildren<EnemyRoleProperty>());
+
+    const auto traps = room->GetTransform()->Find("spawnPos")->GetComponentsInChildren<GRoomEnemyTrapSpawn>();
+    EXPECT_FALSE(traps.empty());
+    for (const auto& trap : traps) {
+        const Vector2 point = trap->GetTransform()->Position();
+        EXPECT_FALSE(Physics::AnyInCircle(point, 0.45f, ConstDefine::Barrier2xLayer)) << "the trap point is cramped";
+        for (const char* start : startPoints) EXPECT_GT(glm::distance(point, Vector2(PositionOf(start))), 2) << start;
+
+        GTrapSpawnCloneEntity spawned;
+        EXPECT_EQ(trap->SpawnInit(1, spawned), 1);
+        EXPECT_EQ(spawned.type, GRoomTrapSpawnRoleType::SPE);
+    }
+}
+
+TEST_P(FightRoomContentTest, WavesAreArmedAndRiseThroughAllDifficulties) {
+    using enum RoomEnemySpwanType;
+    const auto spawner = room->GetTransform()->Find("spawnPos")->GetComponent<GRoomSpawn>();
+    float easierHearts = 0;
+    for (const auto difficulty : {FIRST, EASY, NORMAL, HARD}) {
+        float hearts = 0;
+        const auto table = spawner->GetRoomEnemySpwanItem(difficulty);
+        for (const auto& wave : table.spawnItemTurn) {
+            ExpectArmed(wave.itemDetails);
+            for (const auto& detail : wave.itemDetails) {
+                const auto* row = GAssetMgr::GetEnemyRoleEntityInfo(detail.enemyName);
+                ASSERT_TRUE(row) << detail.enemyName;
+                hearts += detail.enemyNumber * row->heartNum;
+            }
+        }
+        EXPECT_GT(hearts, easierHearts) << "difficulty " << static_cast<int>(difficulty);
+        easierHearts = hearts;
+    }
+}
+
+TEST_P(BossRoomContentTest, HoldsTheBossAndArmedEscorts) {
+    EXPECT_TRUE(room->GetComponentInChildren<EnemyRoleProperty>());
+    const auto& rounds = room->GetComponentInChildren<GRoomBossSpawn>()->Rounds();
+    EXPECT_FALSE(rounds.empty());
+    for (const auto& round : rounds) {
+        for (const auto& group : round.roundDetails) ExpectArmed(group.itemDetails);
+    }
+}
+
+constexpr auto byName = [](const auto& info) { return info.param; };
+INSTANTIATE_TEST_SUITE_P(Fight, RoomContentTest, testing::ValuesIn(fightRooms), byName);
+INSTANTIATE_TEST_SUITE_P(Other, RoomContentTest, testing::Values("6", "fit"), byName);
+INSTANTIATE_TEST_SUITE_P(Fight, FightRoomContentTest, testing::ValuesIn(fightRooms), byName);
+INSTANTIATE_TEST_SUITE_P(Boss, BossRoomContentTest, testing::Values("6"), byName);
+
+}  // namespace
