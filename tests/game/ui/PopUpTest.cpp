@@ -1,0 +1,84 @@
+#include "engine/ui/Image.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/ui/popups/TextDesStu.h"
+#include "support/ViewTest.h"
+
+using PopUpTest = ViewTest;
+
+TEST_F(PopUpTest, ATipTypesItselfInAndClosesItselfDuringAPauseUnlessAnotherFollows) {
+    GameMgr::SetGamePause();
+    const TextDesStu tip{.des = "一二三四五六七八九十", .showTime = 2};
+    Send("ShowTextDesInfo", {tip});
+    StepSeconds(0.2f);
+    EXPECT_EQ(TextOf("textDesInfo/main/content"), "一二三四");
+    StepSeconds(1.7f);
+    EXPECT_EQ(TextOf("textDesInfo/main/content"), tip.des);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Shown("textDesInfo/main"));
+
+    Send("ShowTextDesInfo", {tip});
+    Send("ShowTextDesInfo", {TextDesStu{.des = "stays"}});
+    StepSeconds(3);
+    EXPECT_TRUE(Shown("textDesInfo/main"));
+    EXPECT_EQ(TextOf("textDesInfo/main/content"), "stays");
+}
+
+TEST_F(PopUpTest, ADescriptionHoldsItsTextAndStaysOnTheScreen) {
+    Send("ShowDesInfo", {Vector3(0), "no description"});
+    EXPECT_FALSE(Shown("desInfo"));
+
+    Send("ShowDesInfo", {Vector3(3.5f, -1.9f, 0), "Name", std::string(150, 'm'), std::vector<std::string>()});
+    const Bounds back = RectOf("desInfo/back")->WorldBounds(), text = RectOf("desInfo/content")->WorldBounds();
+    const Bounds screen = RectOf(".")->WorldBounds();
+    EXPECT_TRUE(Shown("desInfo"));
+    EXPECT_GT(text.Size().y, 1);
+    EXPECT_TRUE(back.Contains(text.min) && back.Contains(text.max));
+    EXPECT_TRUE(screen.Contains(back.min) && screen.Contains(back.max));
+
+    Send("CloseDesInfo");
+    EXPECT_FALSE(Shown("desInfo"));
+}
+
+TEST_F(PopUpTest, TheWorldTipTakesItsPlaceAndShapeFromTheMessageInEveryScene) {
+    const auto box = RectOf("worldDesInfo/canvas/box");
+    const auto text = box->GetComponentInChildren<Label>(Inactive::Include);
+    Send("UIWorldDesInfoCtr", {true, "left", Vector3(12, 14, 5), Vector2(140, 40), 513});
+    EXPECT_EQ(box->Width(), 140);
+    EXPECT_EQ(text->Alignment(), TextAlignment::Left);
+
+    Send("UserEnterViewSite", {UserViewSite::LAND});
+    EXPECT_FALSE(box->ActiveInHierarchy());
+
+    Send("UIWorldDesInfoCtr", {true, "A text that needs more than one line, and more than two", Vector3(20, 11, 0)});
+    StepSeconds(0.6f);
+    EXPECT_TRUE(box->ActiveInHierarchy());
+    EXPECT_THAT(box->WorldBounds().Center(), IsNear({20, 11}));
+    EXPECT_THAT(box->Size(), IsNear({100, text->PreferredHeight() + 10}));
+    EXPECT_EQ(text->Alignment(), TextAlignment::Center);
+
+    Send("UIWorldDesInfoCtr", {false});
+    EXPECT_FALSE(box->ActiveInHierarchy());
+}
+
+TEST_F(PopUpTest, TheCardHoldsEveryItemInBothLanguages) {
+    const auto card = RectOf("worldProInfo/canvas/card");
+    const auto name = Node("worldProInfo/canvas/card/top/proName")->GetComponent<Label>();
+    const auto description = Node("worldProInfo/canvas/card/top/proDes")->GetComponent<Label>();
+    for (const char* language : {"CN", "EN"}) {
+        GAssetMgr::SetIntCode(language);
+        for (const GAssetPrefabInfo& item : GAssetMgr::AssetPrefabJsonData().proInfos) {
+            SCOPED_TRACE(item.nameID);
+            Send("UIWorldProInfoCtr", {true, item.nameID, "", Vector3(12, 14, -1)});
+            StepSeconds(0.6f);
+            EXPECT_EQ(description->Text(), GAssetMgr::GetIntStr("goods_" + item.nameID + "_des"));
+            EXPECT_TRUE(card->WorldBounds().Contains(description->Rect()->WorldBounds().min));
+            EXPECT_LE(name->DrawnSize().y, name->Rect()->Height());
+            EXPECT_TRUE(Node("worldProInfo/canvas/card/top/render")->GetComponent<Image>()->GetSprite());
+        }
+    }
+
+    Send("UIWorldProInfoCtr", {true, "unknown", "", Vector3(0)});
+    EXPECT_EQ(name->Text() + description->Text(), "");
+    Send("UIWorldProInfoCtr", {false, nullptr, nullptr});
+    EXPECT_FALSE(card->ActiveInHierarchy());
+}
