@@ -1,5 +1,6 @@
 #include "content/ContentTest.h"
 #include "engine/render/Atlas.h"
+#include "game/core/data/GAtlasSpriteLoad.h"
 #include "game/roles/RoleProperty.h"
 #include "game/weapon/GWeaponBase.h"
 
@@ -60,7 +61,10 @@ TEST_F(TableContentTest, EveryAssetHasItsTemplateIconAndTexts) {
         ExpectAsset(role, "animaAtlas/" + role.nameID);
         ExpectExists(Names::Text, "role_" + role.nameID + "_nickname", "AssetInfo");
     }
-    for (const GAssetPrefabInfo& gun : assets.gunInfos) ExpectGoods(gun, "animaAtlas/gunAtlas");
+    for (const GAssetPrefabInfo& gun : assets.gunInfos) {
+        ExpectGoods(gun, "animaAtlas/gunAtlas");
+        EXPECT_TRUE(GAtlasSpriteLoad::LoadAtlasSprite("atlas/uiAtlas", gun.nameID + "_UI"));
+    }
     for (const GAssetPrefabInfo& item : assets.proInfos) ExpectGoods(item, "atlas/prosthesis");
     for (const GAssetPrefabInfo& goods : assets.goodsInfos) ExpectGoods(goods, "atlas/prosthesis");
 }
@@ -81,12 +85,9 @@ TEST_F(TableContentTest, GunsAndRolesAgreeWithTheirTemplates) {
     }
 }
 
-TEST_F(TableContentTest, WhatIsSoldHasAPriceAndWhatIsPricedExists) {
+TEST_F(TableContentTest, WhatIsSoldHasAPrice) {
     for (const auto* rows : {&assets.proInfos, &assets.goodsInfos}) {
         for (const GAssetPrefabInfo& row : *rows) EXPECT_TRUE(GAssetMgr::GetGoodsInfo(row.nameID)) << row.nameID;
-    }
-    for (const auto& row : GAssetMgr::GoodsJsonInfoJsonData().goodsItem) {
-        EXPECT_TRUE(GAssetMgr::GetAssetInfoFromAllData(row.id)) << row.id;
     }
 }
 

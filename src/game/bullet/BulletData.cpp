@@ -18,6 +18,7 @@ void BulletData::Describe(Fields<BulletData>& fields) {
         .Add("damageType", &BulletData::damageType)
         .Add("powerType", &BulletData::powerType)
         .Add("canHitBarrier", &BulletData::canHitBarrier)
+        .Add("canHitAnalyzeUpdate", &BulletData::canHitAnalyzeUpdate)
         .Add("adhereBarrier", &BulletData::adhereBarrier)
         .Add("barrierHarmed", &BulletData::barrierHarmed)
         .Add("useSmoke", &BulletData::useSmoke)

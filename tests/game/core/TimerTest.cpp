@@ -17,6 +17,9 @@ protected:
     std::string calls;
 };
 
+// Without the game's services, so that nothing else runs in a frame.
+using LoneTimerTest = EngineTest;
+
 }  // namespace
 
 TEST_F(TimerTest, CountsTheStartingFrameAndFinishesWithItsLastCall) {
@@ -47,7 +50,8 @@ TEST_F(TimerTest, TheLoopCountAndTheTriggerDecideWhatComesAtOnce) {
     }
 }
 
-TEST_F(TimerTest, FiresOnceAFrameAtMostAndAllocatesNothingAsItRuns) {
+TEST_F(LoneTimerTest, FiresOnceAFrameAtMostAndAllocatesNothingAsItRuns) {
+    const auto owner = MakeWith<GTweenCom>();
     int count = 0;
     Timers::TimeCor(
         owner, "burst", 0.001f, [&] { ++count; }, Timers::endless);

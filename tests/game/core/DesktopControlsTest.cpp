@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/levels/GCameraMotion.h"
@@ -5,9 +6,9 @@
 #include "game/weapon/IndWeaponBase.h"
 #include "support/GameTest.h"
 
-using DesktopAimTest = GameTest;
+using DesktopControlsTest = GameTest;
 
-TEST_F(DesktopAimTest, AClickSendsTheShotThroughThePointer) {
+TEST_F(DesktopControlsTest, AClickSendsTheShotThroughThePointer) {
     const auto player = Templates::Spawn("prefabs/role/player")->GetComponent<RolePlayer>();
     player->GetTransform()->SetPosition({14, 11, 0});
     Templates::Spawn("prefabs/level/cameraRig")->GetTransform()->SetPosition({14.5f, 11.2f, 0});
@@ -30,4 +31,31 @@ TEST_F(DesktopAimTest, AClickSendsTheShotThroughThePointer) {
         const Vector2 course = Normalized(Vector2(shots.back()->GetTransform()->Position()) - from);
         EXPECT_THAT(from + course * glm::dot(target - from, course), IsWithin(target, 0.003f));
     }
+}
+
+TEST_F(DesktopControlsTest, TheFirstRoomCanBePlayedWithKeysAndMouse) {
+    Scenes::Load("FirstFloor");
+    StepSeconds(3);
+    const Ref<Transform> player = Scenes::Find<RolePlayer>()->GetTransform();
+    for (float x = 0.1f; x < 0.75f; x += 0.1f) {
+        for (float y = 0.2f; y < 0.85f; y += 0.1f) {
+            const auto node = Canvas::NodeAt(Application::ScreenSize() * Vector2(x, y));
+            EXPECT_FALSE(node) << node->Path() << " would swallow a shot";
+        }
+    }
+
+    const float start = player->Position().x;
+    Input::FeedKey(KeyCode::D, true);
+    StepSeconds(0.3f);
+    EXPECT_GT(player->Position().x, start + 0.2f);
+
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(GameMgr::GamePause());
+    Input::FeedKey(KeyCode::D, false);
+    const Vector2 paused(player->Position());
+    StepSeconds(1);
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(GameMgr::GamePause());
+    StepSeconds(1);
+    EXPECT_THAT(player->Position(), IsWithin(paused, 0.05f)) << "a key that was let go in the pause still walks";
 }
