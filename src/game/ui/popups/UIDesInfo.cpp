@@ -29,6 +29,7 @@ void SetTop(RectNode& part, float y) {
 void UIDesInfo::Describe(Fields<UIDesInfo>& fields) {
     fields.Add("content", &UIDesInfo::content)
         .Add("title", &UIDesInfo::title)
+        .Add("backTrans", &UIDesInfo::backTrans)
         .Add("line", &UIDesInfo::line)
         .Add("blackTrans", &UIDesInfo::blackTrans)
         .Add("skillDesTrans", &UIDesInfo::skillDesTrans);

@@ -28,6 +28,6 @@ private:
     void OnClose();
 
     Ref<Label> content, title;
-    Ref<RectNode> line, blackTrans;
+    Ref<RectNode> backTrans, line, blackTrans;
     std::vector<Ref<RectNode>> skillDesTrans;  // Each has a text as its first child, and a child "Image".
 };

@@ -22,7 +22,10 @@ void UIWorldProInfo::Describe(Fields<UIWorldProInfo>& fields) {
         .Add("mainTrans", &UIWorldProInfo::mainTrans)
         .Add("topTrans", &UIWorldProInfo::topTrans)
         .Add("proDesText", &UIWorldProInfo::proDesText)
-        .Add("proDesTran", &UIWorldProInfo::proDesTran);
+        .Add("proDesTran", &UIWorldProInfo::proDesTran)
+        .Add("skillTrans", &UIWorldProInfo::skillTrans)
+        .Add("skillDesText", &UIWorldProInfo::skillDesText)
+        .Add("skillDesTran", &UIWorldProInfo::skillDesTran);
 }
 
 void UIWorldProInfo::OnFirstFrame() {

@@ -25,4 +25,8 @@ private:
     Ref<RectNode> topTrans;      // Has the children "proName" and "render".
     Ref<Label> proDesText;
     Ref<RectNode> proDesTran;
+
+    // A block for the item's skill, which nothing fills yet.
+    Ref<RectNode> skillTrans, skillDesTran;
+    Ref<Label> skillDesText;
 };
