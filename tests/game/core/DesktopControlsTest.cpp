@@ -49,12 +49,12 @@ TEST_F(DesktopControlsTest, TheFirstRoomCanBePlayedWithKeysAndMouse) {
     StepSeconds(0.3f);
     EXPECT_GT(player->Position().x, start + 0.2f);
 
-    PressKey(KeyCode::Escape);
+    PressKey(KeyCode::Tab);
     EXPECT_TRUE(GameMgr::GamePause());
     Input::FeedKey(KeyCode::D, false);
     const Vector2 paused(player->Position());
     StepSeconds(1);
-    PressKey(KeyCode::Escape);
+    PressKey(KeyCode::Tab);
     EXPECT_FALSE(GameMgr::GamePause());
     StepSeconds(1);
     EXPECT_THAT(player->Position(), IsWithin(paused, 0.05f)) << "a key that was let go in the pause still walks";
