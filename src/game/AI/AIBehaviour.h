@@ -52,6 +52,7 @@ public:
 
     void EntitySetup(const std::string&) override {}
     void SetAngerLevel(AngerLevel level) override { angerLevel = level; }
+    AngerLevel GetAngerLevel() const { return angerLevel; }
     void GainProthesis(Ref<GProsthesisAbs> pro) final;
     void DropGun(Ref<GWeaponBase>) final { NotImplemented("AIBehaviour::DropGun"); }
     void BeenCollider(Ref<SceneObject>) final {}

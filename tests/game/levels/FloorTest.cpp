@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/SoundLog.h"
+#include "game/AI/AIBehaviour.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GCameraMotion.h"
@@ -70,6 +71,17 @@ TEST_F(FloorTest, LeadsThroughEightFightsToTheBoss) {
     Kill(boss);
     EXPECT_TRUE(StepUntil([&] { return victories == 1; }, 15));
     EXPECT_EQ(GameCollectTool::GetCurrentGameCollectInfo().playerPlayGameTotalDepth, 9);
+}
+
+TEST_F(FloorTest, TheTrapsEnemyIsAngeredOneRoomLaterThanTheWaves) {
+    TakeGun();
+    Cross(Doors().front());
+    ASSERT_TRUE(ClearRoom());
+    Cross(Doors().front());
+
+    ASSERT_TRUE(StepUntil([] { return LivingEnemies().size() == 2; }));
+    EXPECT_EQ(LivingEnemies().front()->GetComponent<AIBehaviour>()->GetAngerLevel(), AngerLevel::LOW);
+    EXPECT_EQ(LivingEnemies().back()->GetComponent<AIBehaviour>()->GetAngerLevel(), AngerLevel::MIDDLE);
 }
 
 TEST_F(FloorTest, ADoorAsksForAGunUntilThePlayerStepsAway) {

@@ -1,6 +1,7 @@
+#include "engine/ui/Canvas.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/tutorial/TeachMachine.h"
-#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/ui/inventory/UIRoleInfo.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -17,9 +18,31 @@ protected:
         return dead;
     }
 
-    static void FitCarriedItems() {
-        for (const auto item : std::vector(PlayerPackage()->Prosthesis()))
-            PlayerPackage()->EquipPro(item->ID, std::ssize(PlayerPackage()->EquipProsthesis()));
+    static Vector2 PixelOf(Ref<Transform> node) { return Canvas::WorldToScreen(node->Position()); }
+
+    // In the open role panel, from the first carried item to the first free site.
+    void DragItemToSite() {
+        const auto panel = Scenes::Find<UIRoleInfo>();
+        const int fitted = std::ssize(PlayerPackage()->EquipProsthesis());
+        const Vector2 from = PixelOf(panel->GetProsthesisViewNode(0)->Find("appear/box"));
+        const Vector2 to = PixelOf(panel->GetRoleEquipProBack(fitted)->Find("box/unEquip"));
+
+        Input::FeedTouch(0, TouchPhase::Began, from);
+        for (const float share : {0.3f, 0.6f, 1.0f}) {
+            Step(5);
+            Input::FeedTouch(0, TouchPhase::Moved, Lerp(from, to, share));
+        }
+        Step(5);
+        Input::FeedTouch(0, TouchPhase::Ended, to);
+        StepSeconds(1.5f);
+        ASSERT_EQ(std::ssize(PlayerPackage()->EquipProsthesis()), fitted + 1);
+    }
+
+    void TogglePanel() {
+        const bool wasOpen = GameMgr::GamePause();
+        PressKey(KeyCode::Tab);
+        StepSeconds(0.5f);
+        ASSERT_NE(GameMgr::GamePause(), wasOpen);
     }
 
     static std::string Text(const char* key) { return GAssetMgr::GetIntStr(key); }
@@ -68,13 +91,20 @@ TEST_F(TutorialTest, LeadsFromItsFirstStepToItsDoor) {
     ASSERT_TRUE(WalkTo({27, 11.6f}));
     const Ref<RoleProperty> covered = Robot("coverRobot");
     EXPECT_FALSE(ShootDown(covered, 4));
-    FitCarriedItems();
+    TogglePanel();
+    DragItemToSite();
+    Tap(Application::ScreenSize() / 2.0f);  // Ends the explanation of the fitted item.
+    StepSeconds(1.2f);
+    TogglePanel();
     EXPECT_EQ(tip, Text("teach_shootWall"));
     ASSERT_TRUE(ShootDown(covered, 6));
 
     ASSERT_TRUE(WalkTo({30, 11.6f}));
     EXPECT_EQ(tip, Text("teach_pickAllPro"));
-    FitCarriedItems();
+    TogglePanel();
+    DragItemToSite();
+    DragItemToSite();
+    TogglePanel();
     EXPECT_EQ(tip, Text("teach_showSkill"));
 
     ASSERT_TRUE(WalkTo({29.8f, 12.8f}));
