@@ -10,12 +10,16 @@ REGISTER_COMPONENT(Canvas);
 
 namespace {
 
-// The active children of a node, without those that begin a canvas of their own.
+// Active, and not the beginning of a canvas of its own.
+bool BelongsToParent(Transform& child) {
+    return child.ActiveSelf() && !child.GetComponent<Canvas>();
+}
+
 std::vector<Transform*> NodesBelow(Transform& node) {
     std::vector<Transform*> nodes;
     for (int i = 0; i < node.ChildCount(); ++i) {
         Transform& child = *node.Child(i);
-        if (child.ActiveSelf() && !child.GetComponent<Canvas>()) nodes.push_back(&child);
+        if (BelongsToParent(child)) nodes.push_back(&child);
     }
     return nodes;
 }
@@ -29,7 +33,9 @@ Ref<T> EnabledOn(Transform& node) {
 void LayOutTree(Transform& node) {
     if (const Ref<RectNode> rect = node.GetComponent<RectNode>()) rect->Place();
     if (const Ref<GridLayout> layout = EnabledOn<GridLayout>(node)) layout->Arrange();
-    for (Transform* child : NodesBelow(node)) LayOutTree(*child);
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (BelongsToParent(*node.Child(i))) LayOutTree(*node.Child(i));
+    }
 }
 
 void DrawTree(Painter& painter, Transform& node, float alpha) {

@@ -146,3 +146,14 @@ TEST_F(BulletKindsTest, TheStunningBulletEndsItsRangeFromWhereItWasPlacedWithout
     EXPECT_EQ(bullet->State(), BulletState::IDLE);
     EXPECT_EQ(disappeared, 0);
 }
+
+TEST_F(BulletKindsTest, AStunShowsItsStarsOnceAndForThreeSeconds) {
+    const auto enemy = Templates::Spawn("prefabs/enemy/scout");
+    const auto bullet = Launch({.kind = "stunningBullet", .from = {5, 0}});
+    Step();
+    for (int attempt = 0; attempt < 40; ++attempt) bullet->HitTargetAction(enemy->GetComponent<Collider>());
+    StepSeconds(2.9f);
+    EXPECT_TRUE(enemy->GetTransform()->Find("dizzinessAnima"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(enemy->GetTransform()->Find("dizzinessAnima"));
+}

@@ -184,9 +184,9 @@ TEST_F(GunTest, AnOverheatedGunClicksUntilItHasCooled) {
 
 TEST_F(GunTest, AChargeShowsOnTheHoldersBarAndIsFiredAtTheRelease) {
     const auto gun = Arm("pistol");
-    Make(R"({ "children": { "bar": { "extends": "prefabs/gun/chargeBar",
+    const auto role = Make(R"({ "children": { "bar": { "extends": "prefabs/gun/chargeBar",
         "components": { "ProRoleHeadLine": { "owner": ".." } } } }, "components": { "RoleProperty": {} } })");
-    const auto bar = Scenes::FindObject("main", Inactive::Include)->GetTransform();
+    const auto bar = role->GetTransform()->Find("bar/main");
     const auto arrow = bar->Find("arrow")->GetComponent<SpriteRenderer>();
     Step();
     gun->charge = true;
@@ -196,7 +196,7 @@ TEST_F(GunTest, AChargeShowsOnTheHoldersBarAndIsFiredAtTheRelease) {
     gun->Shoot(farRight, "Enemy");
     EXPECT_FALSE(bar->ActiveSelf()) << "another role's charge";
 
-    gun->SetOwner(bar->GetComponentInParents<RoleProperty>());
+    gun->SetOwner(role->GetComponent<RoleProperty>());
     gun->Shoot(farRight, "Enemy");
     EXPECT_TRUE(bar->ActiveSelf());
     EXPECT_THAT(arrow->GetTransform()->LocalPosition(), IsNear({0, 0}));

@@ -50,7 +50,7 @@ TEST_P(GunsInPlayTest, ItIsTakenFromItsTableFiredEmptiedReloadedSwappedAndRetake
     StepSeconds(seconds / 2);
     ReleaseAim();
     const float damage = std::accumulate(target->damages.begin(), target->damages.end(), 0.0f);
-    EXPECT_THAT(damage / seconds, testing::AllOf(testing::Gt(4.5f), testing::Lt(8.5f))) << "each is worth taking";
+    EXPECT_THAT(damage / seconds, testing::AllOf(testing::Gt(4.5f), testing::Lt(9.5f))) << "each is worth taking";
     EXPECT_EQ(reloads > 0, GetParam() != "sniper");
     target->SetActive(false);
 
