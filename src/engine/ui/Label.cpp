@@ -39,6 +39,7 @@ void FieldType<TextAlignment>::Read(const ContentValue& content, TextAlignment& 
     constexpr std::string_view names[] = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
                                           "Right",   "BottomLeft", "Bottom",   "BottomRight"};
     const int index = ReadEnumField(content, names);
+    if (index < 0 || index >= std::ssize(names)) content.Fail("expected the name of an alignment, such as Center");
     alignment = static_cast<TextAlignment>(0x100 << index / 3 | 1 << index % 3);
 }
 
