@@ -111,16 +111,13 @@ void BulletBase::RunState() {
                 Move();
             }
             break;
-        case BulletState::STOPPING:
-            WaitAndCircle();
-            break;
+        case BulletState::STOPPING: WaitAndCircle(); break;
         case BulletState::DISSAPPEAR:
             SplitAtRangeEnd();
             BulletDisapperLight(GetMassCenter());
             BulletDisappear();
             return;
-        default:
-            return;
+        default: return;
     }
     if (canHitAnalyzeUpdate) HitAnalyzeUpdate();
 }

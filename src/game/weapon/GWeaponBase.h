@@ -187,7 +187,9 @@ protected:
     // A bullet from the pool with its place, owner and cast tag, and nothing else yet.
     Ref<BulletBase> TakeBullet(const std::string& bulletPath, const std::string& castTag, Vector3 pos);
 
-    static void Append(Bullets& bullets, const Bullets& more) { bullets.insert(bullets.end(), more.begin(), more.end()); }
+    static void Append(Bullets& bullets, const Bullets& more) {
+        bullets.insert(bullets.end(), more.begin(), more.end());
+    }
 
     // The unit vector from the weapon to `pos`, over all three axes.
     Vector3 DirectionTo(Vector3 pos) const;

@@ -37,7 +37,8 @@ void ProRoleHeadLine::OnCharge(const Payload& msg) {
     line->SetColor(isFull ? redColor : Color::White());
     arrow->SetColor(line->GetColor());
     if (isFull) {
-        mainTrans->SetLocalPosition({Random::Float(-shakeValue, shakeValue), Random::Float(-shakeValue, shakeValue), 0});
+        mainTrans->SetLocalPosition(
+            {Random::Float(-shakeValue, shakeValue), Random::Float(-shakeValue, shakeValue), 0});
     }
     mainTrans->SetActive(true);
 }

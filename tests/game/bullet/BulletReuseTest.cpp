@@ -36,9 +36,9 @@ protected:
         while (flight && frames.size() < 400) {
             const Vector3 at = bullet->GetMassCenter();
             const auto parts = bullet->GetComponentsInChildren<Transform>();
-            std::string& seen = frames.emplace_back(fmt::format("at {:.3f} {:.3f}, {} bounces, {} hits, {} parts", at.x,
-                                                                at.y, bullet->bounceCount, target->damages.size(),
-                                                                parts.size()));
+            std::string& seen =
+                frames.emplace_back(fmt::format("at {:.3f} {:.3f}, {} bounces, {} hits, {} parts", at.x, at.y,
+                                                bullet->bounceCount, target->damages.size(), parts.size()));
             if (const auto picture = bullet->render) {
                 seen += fmt::format(", {} of size {:.2f} and alpha {}", picture->GetSprite()->Name(),
                                     picture->GetTransform()->Scale().x, picture->GetColor().a);
@@ -104,9 +104,9 @@ TEST_P(BulletReuseTest, HoweverItsLastFlightEndedItFliesLikeANewOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, BulletReuseTest,
                          testing::Values("pistolBullet", "sniperBullet", "HumanGunBullet_8mm", "bouncingBullet",
-                                         "iceBullet", "skullBullet", "paralysingBullet", "poisonBullet", "markingBullet",
-                                         "stunningBullet", "bomb", "linkBullet", "splittingBullet", "clusterBullet",
-                                         "bubbleBullet", "fireproofBullet", "beam", "nozzle"),
+                                         "iceBullet", "skullBullet", "paralysingBullet", "poisonBullet",
+                                         "markingBullet", "stunningBullet", "bomb", "linkBullet", "splittingBullet",
+                                         "clusterBullet", "bubbleBullet", "fireproofBullet", "beam", "nozzle"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

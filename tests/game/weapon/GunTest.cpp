@@ -216,7 +216,7 @@ TEST_F(GunTest, TheAimTurnsInStepsFlipsToTheLeftAndShiftsWhenSteep) {
     const float offset = gun->GetTransform()->Find("gunCenterOffset")->LocalPosition().x;
     const std::array<float, 4> cases[] = {
         // Aim, rotation, flip, share of the offset.
-        {47.9f, 45, 1, 47.9f / 90}, {-47.9f, -45, 1, 47.9f / 90}, {-3, 0, 1, 1 / 30.0f},
+        {47.9f, 45, 1, 47.9f / 90}, {-47.9f, -45, 1, 47.9f / 90},  {-3, 0, 1, 1 / 30.0f},
         {90.5f, 90, -1, -0.994f},   {-136, -135, -1, -44 / 90.0f},
     };
     for (const auto& [aim, rotation, flip, share] : cases) {

@@ -41,7 +41,10 @@ void Inflict(const Ailment& ailment, Ref<Transform> target, float bulletDamage) 
         const std::string slowId = fmt::format("{}{}Slow", effect->GetTransform()->Id() + target->Id(), ailment.name);
         role->SlowDown(ailmentSeconds, ailment.slow, slowId);
         const HitInfoStu tick{.damage = bulletDamage * ailment.damageShare};
-        Tweens::DelayedCall(tickSeconds, [role, tick] { role->Hitted(tick); }).SetLoops(ticks).Unscaled().BindTo(target);
+        Tweens::DelayedCall(tickSeconds, [role, tick] { role->Hitted(tick); })
+            .SetLoops(ticks)
+            .Unscaled()
+            .BindTo(target);
     }
     GTransformExtensions::DelayedCallName(target, ailment.name, ailmentSeconds,
                                           [effect, path = ailment.effectPath] { PooledEffects::Return(path, effect); });

@@ -24,7 +24,8 @@ void Bullet216::OnFrame() {
         return;
     }
     HitAnalyzeUpdate();
-    if (flight && posTrans) GetTransform()->SetPosition(Util::WorldPosTranslateZ(GetMassCenter(), posTrans->Position()));
+    if (flight && posTrans)
+        GetTransform()->SetPosition(Util::WorldPosTranslateZ(GetMassCenter(), posTrans->Position()));
 }
 
 void Bullet216::OnDisable() {
