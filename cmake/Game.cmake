@@ -1,7 +1,7 @@
 # The engine, the game and the program. The first two are object libraries: components register themselves, so a
 # linker must not drop the files that nothing calls.
 
-scrapheart_sources(engine_sources src/engine)
+scrapheart_units(engine_sources src/engine)
 add_library(engine OBJECT ${engine_sources})
 target_include_directories(engine PUBLIC src)
 target_link_libraries(engine
@@ -11,7 +11,7 @@ target_link_libraries(engine
 target_precompile_headers(engine PRIVATE <engine/base/Standard.h>)
 scrapheart_sanitize(engine)
 
-scrapheart_sources(game_sources src/game)
+scrapheart_units(game_sources src/game)
 add_library(game OBJECT ${game_sources})
 target_link_libraries(game PUBLIC engine)
 target_precompile_headers(game PRIVATE <engine/base/Standard.h> <engine/Scripting.h>)

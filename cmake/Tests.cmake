@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 enable_testing()
 
-scrapheart_sources(test_sources tests/support tests/engine tests/game tests/content tests/app)
+scrapheart_units(test_sources tests/support tests/engine tests/game tests/content tests/app)
 scrapheart_executable(game_tests ${test_sources})
 target_include_directories(game_tests PRIVATE tests)
 target_link_libraries(game_tests PRIVATE GTest::gmock_main)
@@ -13,7 +13,7 @@ add_dependencies(game_tests content scrapheart)
 gtest_discover_tests(game_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTIES TIMEOUT 300)
 
-scrapheart_sources(bake_test_sources tests/tools)
+scrapheart_units(bake_test_sources tests/tools)
 if(bake_test_sources)
     add_executable(bake_tests ${bake_test_sources})
     target_include_directories(bake_tests PRIVATE tests)

@@ -19,7 +19,8 @@ endif()
 
 # Records are filled with designated initialisers that leave most fields at their defaults.
 # g++ 12 reports overlapping copies inside std::string's operator+ where there are none.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+# It also takes every .cpp file of a joined folder for a header, in which unnamed namespaces would be a mistake.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -Wno-subobject-linkage)
 if(SCRAPHEART_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -39,4 +40,32 @@ function(scrapheart_sources result)
     list(TRANSFORM patterns PREPEND "${PROJECT_SOURCE_DIR}/")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The same, joined into one translation unit for each folder, which compiles some three times as fast. A name in an
+# unnamed namespace must therefore be unique in its folder.
+function(scrapheart_units result)
+    scrapheart_sources(sources ${ARGN})
+    if(NOT SCRAPHEART_JOIN_FOLDERS)
+        set(${result} ${sources} PARENT_SCOPE)
+        return()
+    endif()
+
+    set(folders "")
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH path "${PROJECT_SOURCE_DIR}" "${source}")
+        cmake_path(GET path PARENT_PATH folder)
+        list(APPEND folders ${folder})
+        file(RELATIVE_PATH include "${PROJECT_BINARY_DIR}/units" "${source}")
+        string(APPEND includes_${folder} "#include \"${include}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+
+    set(units "")
+    foreach(folder IN LISTS folders)
+        string(REPLACE "/" "_" name ${folder})
+        file(CONFIGURE OUTPUT "units/${name}.cpp" CONTENT "${includes_${folder}}")
+        list(APPEND units "${PROJECT_BINARY_DIR}/units/${name}.cpp")
+    endforeach()
+    set(${result} ${units} PARENT_SCOPE)
 endfunction()

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include "app/FramePacer.h"
 #include "engine/Engine.h"
@@ -18,19 +17,6 @@ namespace {
 
 constexpr const char* programName = "scrapheart";
 constexpr const char* firstScene = "StartScene";
-
-glm::ivec2 ParseSize(const std::string& text) {
-    constexpr int smallest = 120, largest = 8192;
-    glm::ivec2 size{};
-    char times = 0;
-    std::istringstream stream(text);
-    stream >> size.x >> times >> size.y;
-    if (!stream || !stream.eof() || times != 'x' || size != glm::clamp(size, smallest, largest)) {
-        throw std::invalid_argument("--size takes a width and a height from " + std::to_string(smallest) + " to " +
-                                    std::to_string(largest) + ", such as 1280x720.");
-    }
-    return size;
-}
 
 void Play(const Window::Options& options) {
     const std::filesystem::path content = Resources::DefaultFolder();
@@ -67,7 +53,7 @@ int main(int argc, char** argv) {
     arguments.set_version_flag("--version", std::string(programName) + " " SCRAPHEART_VERSION);
     arguments
         .add_option_function<std::string>(
-            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+            "--size", [&](const std::string& text) { options.size = Window::ParseSize(text); },
             "The window's size (default 1280x720)")
         ->type_name("WxH");
     arguments.add_flag("--fullscreen", options.fullscreen, "Fill the display");

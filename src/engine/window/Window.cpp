@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <sstream>
+
 #include "engine/base/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
@@ -145,4 +147,17 @@ Bitmap Window::ReadPixels() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
+}
+
+glm::ivec2 Window::ParseSize(const std::string& text) {
+    constexpr int smallest = 120, largest = 8192;
+    glm::ivec2 size{};
+    char times = 0;
+    std::istringstream stream(text);
+    stream >> size.x >> times >> size.y;
+    if (!stream || !stream.eof() || times != 'x' || size != glm::clamp(size, smallest, largest)) {
+        throw std::invalid_argument("--size takes a width and a height from " + std::to_string(smallest) + " to " +
+                                    std::to_string(largest) + ", such as 1280x720.");
+    }
+    return size;
 }

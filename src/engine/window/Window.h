@@ -20,6 +20,9 @@ public:
         bool offscreen = false;  // Draws without a display.
     };
 
+    // Reads the "1280x720" of a command line. Throws, with a sentence for the player, for anything else.
+    static glm::ivec2 ParseSize(const std::string& text);
+
     // Throws, with a sentence for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const Options& options);
     ~Window();

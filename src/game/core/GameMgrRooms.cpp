@@ -9,7 +9,7 @@ constexpr std::array fightRooms{5, 7, 8, 9, 10, 11, 12, 15, 16, 18, 19, 20, 22, 
 constexpr int mostSpecialRooms = 2;
 
 // Chances are per mille.
-constexpr int firstFitRoom = 4, fitRoomChance = 300;
+constexpr int earliestFitRoom = 4, fitRoomChance = 300;
 constexpr int firstLateFitRoom = 7, lateFitRoomChance = 400;
 constexpr int gunRoomChance = 200;
 
@@ -137,7 +137,7 @@ void GameMgr::RecycleAllEntity() {
 
 bool GameMgr::BingoFitRoom() {
     const int room = GGameState::CurrentGameRoomIndex(), granted = GGameState::CurrentLevelFitRoomCount();
-    if (granted >= mostSpecialRooms || room < firstFitRoom) return false;
+    if (granted >= mostSpecialRooms || room < earliestFitRoom) return false;
     if (!Util::Roll1000Percent(room < firstLateFitRoom ? fitRoomChance : lateFitRoomChance)) return false;
     GGameState::SetCurrentLevelFitRoomCount(granted + 1);
     return true;

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(GRoomEnemyTrapSpawn);
 
 namespace {
 
-constexpr int greatPercent = 10;
+constexpr int greatTrapPercent = 10;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ Ref<SceneObject> GRoomEnemyTrapSpawn::CreateEntity(const GAssetPrefabInfo*) {
 
     enemy->GetTransform()->SetPosition(GetTransform()->Position());
     enemy->SetActive(true);
-    RollGreat(enemy, greatPercent);
+    RollGreat(enemy, greatTrapPercent);
     MessageCenter::MessageDispatch("CreateEnemy", {1});
     AnnounceBirth(enemy);
     return enemy;

@@ -20,7 +20,7 @@ REGISTER_COMPONENT(IndWeaponBase);
 namespace {
 
 constexpr float shortestInterval = 0.02f;
-constexpr float wallClearance = 0.1f;
+constexpr float muzzleClearance = 0.1f;
 constexpr float pushPerRecoil = 0.01f;
 constexpr float shotSoundSpacing = 0.05f;
 constexpr float overheatedCooling = 4;  // A second.
@@ -135,7 +135,7 @@ void IndWeaponBase::PushHolderBack() {
 }
 
 bool IndWeaponBase::CheckValidBornPos(Vector3 pos) {
-    return IsClearOfWalls(pos, wallClearance);
+    return IsClearOfWalls(pos, muzzleClearance);
 }
 
 void IndWeaponBase::WeaponState() {

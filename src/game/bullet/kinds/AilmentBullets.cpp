@@ -25,14 +25,14 @@ constexpr Ailment poison{"Bullet203", "prefabs/common/EffectPoisoningAnima", "zh
 constexpr float ailmentSeconds = 5;
 constexpr float tickSeconds = 1;
 constexpr int ticks = 4;
-constexpr Vector3 effectOffset{0, -0.05f, ConstDefine::frontV3};
+constexpr Vector3 ailmentOffset{0, -0.05f, ConstDefine::frontV3};
 
 void Inflict(const Ailment& ailment, Ref<Transform> target, float bulletDamage) {
     if (GTransformExtensions::IsTweening(target, ailment.name)) return;
 
     const Ref<Transform> picture = target->Find("renderer");
     const auto effect =
-        PooledEffects::Show(ailment.effectPath, picture ? picture->Position() + effectOffset : target->Position());
+        PooledEffects::Show(ailment.effectPath, picture ? picture->Position() + ailmentOffset : target->Position());
     if (!effect) return;
     effect->GetTransform()->SetParent(target);
     effect->GetComponent<GFrameAnimaController>()->PlayFrameAnimaByType(ailment.animationType);

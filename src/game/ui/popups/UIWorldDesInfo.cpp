@@ -8,7 +8,7 @@ REGISTER_COMPONENT(UIWorldDesInfo);
 namespace {
 
 constexpr Vector2 usualSize{100, 40};
-constexpr float margin = 10;  // Above and below the text together.
+constexpr float tipMargin = 10;  // Above and below the text together.
 constexpr float depth = -1;
 
 }  // namespace
@@ -47,5 +47,5 @@ void UIWorldDesInfo::ResetDesInfo(Vector2 size, TextAlignment alignment) {
 
 void UIWorldDesInfo::SetDesInfo(const std::string& text) {
     if (text.empty()) return;
-    PopUps::RollIn(this, text, desText, [this] { mainTrans->SetHeight(PopUps::FitHeight(*desText) + margin); });
+    PopUps::RollIn(this, text, desText, [this] { mainTrans->SetHeight(PopUps::FitHeight(*desText) + tipMargin); });
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vector2 emptySize{200, 80};
 constexpr float headingHeight = 38;
-constexpr float margin = 20;  // Above and below together.
+constexpr float cardMargin = 20;  // Above and below together.
 
 }  // namespace
 
@@ -75,5 +75,5 @@ void UIWorldProInfo::SetDesInfo(const std::string& proid, const std::string& /*s
 }
 
 void UIWorldProInfo::ResizeMainNode() {
-    SetMainSize({emptySize.x, topTrans->Height() + margin});
+    SetMainSize({emptySize.x, topTrans->Height() + cardMargin});
 }
