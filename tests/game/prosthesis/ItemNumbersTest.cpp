@@ -1,0 +1,169 @@
+#include "game/core/data/GAssetMgr.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/prosthesis/numberSets/PassivityAuras.h"
+#include "game/roles/player/RolePlayer.h"
+#include "game/weapon/IndWeaponBase.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+// What an item may change on its wearer and on a gun, by name, so that a difference says where it lies.
+using Numbers = std::vector<std::pair<std::string, float>>;
+
+Numbers NumbersOf(const RoleProperty& role) {
+    return {{"heart", role.Heart()},
+            {"heartMax", role.HeartMax()},
+            {"moveSpeed", role.moveSpeed},
+            {"gameLife", role.GameLife()},
+            {"bruisingRevertHeartPercent", role.bruisingRevertHeartPercent},
+            {"enemyDiedRevertHeartPercent", role.EnemyDiedRevertHeartPercent()},
+            {"hurtGodTime", role.HurtGodTime()},
+            {"reboundBullet", role.ReboundBullet()},
+            {"rollJump", role.RollJump()},
+            {"rollChargeJump", role.RollChargeJump()}};
+}
+
+Numbers NumbersOf(const GWeaponBase& gun) {
+    const GunStats& s = const_cast<GWeaponBase&>(gun).Stats();
+    return {{"damage", s.damage},
+            {"bulletSpeed", s.bulletSpeed},
+            {"bulletLifeDistance", s.bulletLifeDistance},
+            {"gunRandomMess", s.gunRandomMess},
+            {"repeatShootRatio", s.repeatShootRatio},
+            {"divideRotateCount", s.divideRotateCount},
+            {"traceCountEveryClip", s.traceCountEveryClip},
+            {"traceLimitTime", s.traceLimitTime},
+            {"traceDegree", s.traceDegree},
+            {"bulletLimit", s.bulletLimit},
+            {"bulletClipLimit", s.bulletClipLimit},
+            {"bulletCount", gun.BulletCount()},
+            {"bulletClipCount", gun.BulletClipCount()},
+            {"renderScale", s.renderScale},
+            {"bulletScale", s.bulletScale},
+            {"acceleratedVelocity", s.acceleratedVelocity},
+            {"canPenetrate", s.canPenetrate},
+            {"canDivide", s.canDivide},
+            {"bounceCount", s.bounceCount},
+            {"bounceRebuildCount", s.bounceRebuildCount},
+            {"hitRoleBodyBounce", s.hitRoleBodyBounce},
+            {"hitSlowSec", s.hitSlowSec},
+            {"slayPercent", s.slayPercent},
+            {"barrierHarmed", s.barrierHarmed},
+            {"barrierGoodsPenetrate", s.barrierGoodsPenetrate},
+            {"thrustDirectReverse", s.thrustDirectReverse},
+            {"divideDisappearBulletNum", s.divideDisappearBulletNum},
+            {"stayWhenStopTime", s.stayWhenStopTime},
+            {"rotateAngleWhenStopLimit", s.rotateAngleWhenStopLimit},
+            {"shootMessNum", s.shootMessNum}};
+}
+
+// "name: before -> after" for each number that moved by more than rounding.
+std::vector<std::string> Changes(const Numbers& before, const Numbers& after) {
+    std::vector<std::string> changes;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (std::abs(before[i].second - after[i].second) > 1e-4f)
+            changes.push_back(fmt::format("{}: {} -> {}", before[i].first, before[i].second, after[i].second));
+    }
+    return changes;
+}
+
+// Every item template of the game, by its goods row.
+std::vector<std::string> AllItems() {
+    std::vector<std::string> ids;
+    for (const auto& row : GAssetMgr::GoodsJsonInfoJsonData().goodsItem) {
+        if (Templates::Exists("prefabs/prosthesis/" + row.id)) ids.push_back(row.id);
+    }
+    return ids;
+}
+
+// The player holds the gun from the first room's table, with a shotgun lying beside it, and has lost half the hearts,
+// so that the items that count lost hearts have something to count.
+class ItemNumbersTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LoadScene("FirstFloor");
+        Player()->SetGodMode(true);
+        TakeGun();
+        tableGun = Hand().As<IndWeaponBase>();
+        shotgun = Templates::Spawn("prefabs/gun/shotgun")->GetComponent<IndWeaponBase>();
+        GameMgr::AddEntityToRoom(shotgun->GetSceneObject());
+        Player()->SetHeart(3);
+        Step();
+    }
+
+    static Ref<GWeaponBase> Hand() { return PlayerPackage()->CurrentHandGun(); }
+
+    // Picks it up as the probe would.
+    static Ref<GProsthesisAbs> Give(const std::string& id) {
+        const auto item = Templates::Spawn("prefabs/prosthesis/" + id)->GetComponent<GProsthesisAbs>();
+        item->SetRoleProperty(Player());
+        item->SetRolePackage(PlayerPackage());
+        item->SetGoodsDepID(Player()->GetTransform()->Id());
+        item->PickUp();
+        PlayerPackage()->AddProsthesis(item);
+        return item;
+    }
+
+    void Swap() {
+        const Ref<IndWeaponBase> other = Hand() == tableGun ? shotgun : tableGun;
+        Player()->GetComponent<RolePlayer>()->GetWeapon(other);
+        StepSeconds(0.2f);
+        ASSERT_EQ(Hand(), other);
+    }
+
+    static void Fit(Ref<GProsthesisAbs> item) { PlayerPackage()->EquipPro(item); }
+    static void TakeOff(Ref<GProsthesisAbs> item) { PlayerPackage()->RemoveProsthesisToPackage(item); }
+
+    void ExpectAsAtFirst(const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_THAT(Changes(role, NumbersOf(*Player())), testing::IsEmpty()) << "on the wearer";
+        EXPECT_THAT(Changes(tableGunNumbers, NumbersOf(*tableGun)), testing::IsEmpty()) << "on the gun from the table";
+        EXPECT_THAT(Changes(shotgunNumbers, NumbersOf(*shotgun)), testing::IsEmpty()) << "on the shotgun";
+    }
+
+    void NoteFirstNumbers() {
+        role = NumbersOf(*Player());
+        tableGunNumbers = NumbersOf(*tableGun);
+        shotgunNumbers = NumbersOf(*shotgun);
+    }
+
+    Ref<IndWeaponBase> tableGun, shotgun;
+    Numbers role, tableGunNumbers, shotgunNumbers;
+};
+
+TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
+    // Orders of fitting two copies (a, b), swapping the gun (s) and taking them off (A, B).
+    const std::vector<std::string> orders = {"aA", "abAB", "abBA", "asbsBA", "abssAsB", "asAsbB", "sabsAB", "absAsBs"};
+    const std::vector<std::string> items = AllItems();
+    ASSERT_GE(items.size(), 12u);
+
+    for (const std::string& id : items) {
+        NoteFirstNumbers();
+        const std::vector<Ref<GProsthesisAbs>> copies = {Give(id), Give(id)};
+        Fit(copies[0]);
+        // The auras act on enemies, and on no number.
+        const bool aura = static_cast<bool>(copies[0]->GetComponent<PassivityAura>());
+        const bool unchanged =
+            Changes(role, NumbersOf(*Player())).empty() && Changes(tableGunNumbers, NumbersOf(*tableGun)).empty();
+        EXPECT_EQ(unchanged, aura) << id;
+        TakeOff(copies[0]);
+        for (const std::string& order : orders) {
+            for (const char step : order) {
+                if (step == 's') {
+                    Swap();
+                } else if (std::islower(step)) {
+                    Fit(copies[step - 'a']);
+                } else {
+                    TakeOff(copies[step - 'A']);
+                }
+                Step();
+            }
+            if (std::ranges::count(order, 's') % 2) Swap();
+            ExpectAsAtFirst(id + " after " + order);
+        }
+        for (const auto& copy : copies) copy->GetSceneObject()->Destroy();
+        Step();
+    }
+}
+
+}  // namespace
