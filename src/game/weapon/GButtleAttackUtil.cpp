@@ -28,26 +28,32 @@ Ref<BulletBase> Place(const std::string& bulletPath, Vector3 position) {
     return bullet;
 }
 
+// A fan keeps a gap where the pool gave nothing; a ring closes it, and leaves its gap at the end instead.
+enum class Gaps { KEPT, CLOSED };
+
 Bullets LaunchEvenly(Vector3 startPos, const std::string& bulletPath, int count, float firstAngle, float step,
-                     float speed) {
+                     float speed, Gaps gaps) {
     Bullets bullets;
+    float angle = firstAngle;
     for (int i = 0; i < count; ++i) {
         const Ref<BulletBase> bullet = Place(bulletPath, startPos);
-        if (!bullet) continue;
-        bullet->Shoot({DirectionOf(firstAngle + step * i), 0}, speed, patternRange, patternDamage);
-        bullets.push_back(bullet);
+        if (bullet) {
+            bullet->Shoot({DirectionOf(angle), 0}, speed, patternRange, patternDamage);
+            bullets.push_back(bullet);
+        }
+        if (bullet || gaps == Gaps::KEPT) angle += step;
     }
     return bullets;
 }
 
 Bullets LaunchRing(Vector3 startPos, const std::string& bulletPath, int count, float speed) {
-    return LaunchEvenly(startPos, bulletPath, count, 0, 360.0f / count, speed);
+    return LaunchEvenly(startPos, bulletPath, count, 0, 360.0f / count, speed, Gaps::CLOSED);
 }
 
 Bullets LaunchFan(Vector3 direction, Vector3 startPos, float angleDel, const std::string& bulletPath, int count,
                   float speed) {
     const float firstAngle = AngleOf(Vector2(direction)) + (count - 1) * 0.5f * angleDel;
-    return LaunchEvenly(startPos, bulletPath, count, firstAngle, -angleDel, speed);
+    return LaunchEvenly(startPos, bulletPath, count, firstAngle, -angleDel, speed, Gaps::KEPT);
 }
 
 // The tweens below target the bullet's transform, and so end with its flight.

@@ -3,6 +3,9 @@
 
 namespace {
 
+constexpr Vector3 wallAt{1.2f, 0, 0};
+constexpr Vector3 bystanderAt{3, -3, 0};
+
 struct Ending {
     const char* name;
     void (*end)(BulletBase&);
@@ -12,6 +15,22 @@ const Ending endings[] = {
     {"disappeared", [](BulletBase& bullet) { bullet.BulletDisappear(); }},
     {"died", [](BulletBase& bullet) { bullet.Die(); }},
     {"divided", [](BulletBase& bullet) { bullet.DivideBullet({}); }},
+    {"ran out of range",
+     [](BulletBase& bullet) {
+         bullet.canMove = true;
+         bullet.distance = 0.01f;
+     }},
+    {"struck a wall",
+     [](BulletBase& bullet) {
+         bullet.adhereBarrier = false;
+         bullet.bounceCount = 0;
+         bullet.SetWorldPosition(wallAt);
+     }},
+    {"struck a role",
+     [](BulletBase& bullet) {
+         bullet.canPenetrate = false;
+         bullet.SetWorldPosition(bystanderAt);
+     }},
     {"cleared away", [](BulletBase&) { GameMgr::RecycleAllEntity(); }},
     {"cleared away while dying",
      [](BulletBase& bullet) {
@@ -23,8 +42,9 @@ const Ending endings[] = {
 class BulletReuseTest : public ShootingRange, public testing::WithParamInterface<const char*> {
 protected:
     BulletReuseTest() {
-        MakeWall({1.2f, 0}, {0.4f, 1});
+        MakeWall(Vector2(wallAt), {0.4f, 1});
         target = MakeDummy({-0.8f, 0});
+        MakeDummy(Vector2(bystanderAt));
     }
 
     // What can be seen of a flight, frame by frame: off the wall, back to the dummy, and beyond.

@@ -38,6 +38,8 @@ void Bullet216::HitTargetAction(Ref<Collider> hit) {
     if (!enemy) return;
     const Ref<Transform> target = hit->GetTransform();
     hittedTarget.push_back(target);
+    targetTran = nullptr;
+    followTarget = nullptr;
     if (GTransformExtensions::IsTweening(target, stunName) || !Util::Roll1000Percent(stunPerMille)) return;
 
     enemy->StopFollow();

@@ -4,6 +4,8 @@
 
 #include "game/bullet/BulletBase.h"
 
+class AIBehaviour;
+
 class Bullet216 : public BulletBase {
 public:
     void HitTargetAction(Ref<Collider> hit) override;
@@ -13,5 +15,8 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
+    // A hit lets go of any target that it was led to; nothing leads it yet.
+    Ref<AIBehaviour> targetTran;
+    Ref<Transform> followTarget;
     std::vector<Ref<Transform>> hittedTarget;
 };
