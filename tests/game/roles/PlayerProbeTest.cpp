@@ -1,4 +1,5 @@
 #include "RolesTest.h"
+#include "game/prosthesis/CoinEntity.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RoleInteractionMsgTool.h"
@@ -137,6 +138,23 @@ TEST_F(PlayerProbe, ADroppedItemLeavesTheBodyAndCanBeFetchedAgain) {
 TEST_F(PlayerProbe, CollectsCoins) {
     Util::CreateCoin({0.5f, 0, 0});
     EXPECT_TRUE(StepUntil([&] { return player->Package()->Money() == 1; }));
+}
+
+TEST_F(PlayerProbe, ACoinThatHasFlownFastStopsAtThePlayerInsteadOfPassingIt) {
+    const Ref<Transform> coin = Util::CreateCoin({0.5f, 0, 0})->GetTransform();
+    ASSERT_TRUE(StepUntil([&] { return coin->GetComponent<CoinEntity>()->ColliderEnable(); }));
+    // Kept just out of reach for two seconds, by then it covers some 0.4 a frame.
+    for (int frame = 0; frame < 120; ++frame) {
+        PlaceAt(Vector2(coin->Position()) - Vector2(0.9f, 0));
+        Step();
+    }
+    ASSERT_EQ(player->Package()->Money(), 0);
+
+    PlaceAt(Vector2(coin->Position()) - Vector2(0.3f, 0));
+    Step();
+    EXPECT_EQ(player->Package()->Money(), 1);
+    StepSeconds(1);
+    EXPECT_EQ(player->Package()->Money(), 1);
 }
 
 TEST_F(PlayerProbe, TheRegistryKeepsItsMainPlayerThroughAClear) {
