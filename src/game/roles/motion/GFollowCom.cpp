@@ -78,7 +78,10 @@ void GFollowCom::FollowTarget() {
         const auto onPath = [self = Ref(this), askedAt = stopCount, goal](const AStarBase::Path& cells) {
             if (self && self->stopCount == askedAt) self->TakePath(cells, goal);
         };
-        AStarMgr::Instance().FindPath({RoleTransform()->Position(), goal, onPath});
+        // A push can leave the role's feet in a barrier cell, from which no path leads out.
+        const Vector3 start = AStarMgr::GetStarBase().GetValidMovePosArray(RoleTransform()->Position());
+        if (Util::IsNoPosition(start)) return;
+        AStarMgr::Instance().FindPath({start, goal, onPath});
     } catch (const std::exception& error) {
         Faults::Caught(Path(), error);
     }

@@ -1,0 +1,74 @@
+// The fixture of the enemies' tests: a real fight room without its waves and trap, the player in it, and enemies
+// brought in one at a time the way the spawners bring them.
+#pragma once
+
+#include "game/AI/AIBehaviour.h"
+#include "game/levels/GRoomEnemyTrapSpawn.h"
+#include "game/levels/GRoomMgr.h"
+#include "game/levels/RoomSpawnBase.h"
+#include "game/weapon/GWeaponBase.h"
+#include "support/LevelTest.h"
+
+class EnemyRoomTest : public LevelTest {
+protected:
+    // A cell's middle, by its column from the left and its row from the top of a room's grid.
+    static Vector2 Cell(float column, float row, int rows) {
+        return {10 + (column + 0.5f) * 0.4f, 10 + (rows - row - 0.5f) * 0.4f};
+    }
+
+    void SetUp() override {
+        LoadScene("FirstFloor");
+        Player()->SetHeartMax(1000);
+        Player()->SetHeart(1000);
+    }
+
+    // Leaves the first room for this one, which stays empty.
+    void EnterRoom(const std::string& name) {
+        GameMgr::CleanRoom();
+        GameMgr::CleanAllEnemy();
+        Step();
+        const Ref<SceneObject> room = Templates::Spawn("prefabs/level1Room_rebuild/" + name);
+        ASSERT_TRUE(room);
+        for (const auto trap : room->GetComponentsInChildren<GRoomEnemyTrapSpawn>()) trap->GetSceneObject()->Destroy();
+        for (const auto spawner : room->GetComponentsInChildren<RoomSpawnBase>()) spawner->SetEnabled(false);
+        room->GetComponent<GRoomMgr>()->InitRoom(GDoorDir::MIDDLE);
+        Step(3);
+    }
+
+    // As a wave brings it: inactive, told its target and its parameter, then shown and told it has found the player.
+    Ref<AIBehaviour> BringWaveEnemy(const std::string& prefab, Vector2 where, const std::string& param = "") {
+        const Ref<SceneObject> enemy = ObjPool::Dequeue("prefabs/enemy/" + prefab);
+        enemy->GetTransform()->SetPosition(Util::WorldPosTranslateZ({where, 0}));
+        enemy->SetActive(false);
+        const Ref<AIBehaviour> brain = enemy->GetComponent<AIBehaviour>();
+        brain->SetAttackRoleTarget(Player());
+        if (!param.empty()) brain->EntitySetup(param);
+        GameMgr::AddEntityToRoom(enemy);
+        MessageCenter::MessageDispatch("CreateEnemy", {1});
+        enemy->SetActive(true);
+        brain->BeFoundTarget();
+        return brain;
+    }
+
+    // As a trap point brings it: shown where it stands, to find the player by itself.
+    Ref<AIBehaviour> BringTrapEnemy(const std::string& prefab, Vector2 where) {
+        const Ref<SceneObject> enemy = ObjPool::Dequeue("prefabs/enemy/" + prefab);
+        enemy->GetTransform()->SetPosition(Util::WorldPosTranslateZ({where, 0}));
+        enemy->SetActive(true);
+        GameMgr::AddEntityToRoom(enemy);
+        MessageCenter::MessageDispatch("CreateEnemy", {1});
+        return enemy->GetComponent<AIBehaviour>();
+    }
+
+    // How often the player has lost heart so far.
+    int PlayerHits() const { return std::ranges::count(hitRoles, Player()); }
+
+    // Bullets fired so far by weapons other than the player's.
+    int EnemyShots() const {
+        return std::ranges::count_if(shooters, [](auto weapon) { return weapon && weapon->Owner() != Player(); });
+    }
+
+    const std::vector<Ref<RoleProperty>>& hitRoles = RecordMessages<Ref<RoleProperty>>("RoleHitted", 1);
+    const std::vector<Ref<GWeaponBase>>& shooters = RecordMessages<Ref<GWeaponBase>>("BulletShoot", 1);
+    const std::vector<Ref<RoleProperty>>& dead = RecordMessages<Ref<RoleProperty>>("RoleDie");
+};
