@@ -1,9 +1,6 @@
 #include "game/core/data/GAssetMgr.h"
-#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/prosthesis/ItemTest.h"
 #include "game/prosthesis/numberSets/PassivityAuras.h"
-#include "game/roles/player/RolePlayer.h"
-#include "game/weapon/IndWeaponBase.h"
-#include "support/LevelTest.h"
 
 namespace {
 
@@ -76,44 +73,8 @@ std::vector<std::string> AllItems() {
     return ids;
 }
 
-// The player holds the gun from the first room's table, with a shotgun lying beside it, and has lost half the hearts,
-// so that the items that count lost hearts have something to count.
-class ItemNumbersTest : public LevelTest {
+class ItemNumbersTest : public ItemTest {
 protected:
-    void SetUp() override {
-        LoadScene("FirstFloor");
-        Player()->SetGodMode(true);
-        TakeGun();
-        tableGun = Hand().As<IndWeaponBase>();
-        shotgun = Templates::Spawn("prefabs/gun/shotgun")->GetComponent<IndWeaponBase>();
-        GameMgr::AddEntityToRoom(shotgun->GetSceneObject());
-        Player()->SetHeart(3);
-        Step();
-    }
-
-    static Ref<GWeaponBase> Hand() { return PlayerPackage()->CurrentHandGun(); }
-
-    // Picks it up as the probe would.
-    static Ref<GProsthesisAbs> Give(const std::string& id) {
-        const auto item = Templates::Spawn("prefabs/prosthesis/" + id)->GetComponent<GProsthesisAbs>();
-        item->SetRoleProperty(Player());
-        item->SetRolePackage(PlayerPackage());
-        item->SetGoodsDepID(Player()->GetTransform()->Id());
-        item->PickUp();
-        PlayerPackage()->AddProsthesis(item);
-        return item;
-    }
-
-    void Swap() {
-        const Ref<IndWeaponBase> other = Hand() == tableGun ? shotgun : tableGun;
-        Player()->GetComponent<RolePlayer>()->GetWeapon(other);
-        StepSeconds(0.2f);
-        ASSERT_EQ(Hand(), other);
-    }
-
-    static void Fit(Ref<GProsthesisAbs> item) { PlayerPackage()->EquipPro(item); }
-    static void TakeOff(Ref<GProsthesisAbs> item) { PlayerPackage()->RemoveProsthesisToPackage(item); }
-
     void ExpectAsAtFirst(const std::string& when) {
         SCOPED_TRACE(when);
         EXPECT_THAT(Changes(role, NumbersOf(*Player())), testing::IsEmpty()) << "on the wearer";
@@ -127,7 +88,6 @@ protected:
         shotgunNumbers = NumbersOf(*shotgun);
     }
 
-    Ref<IndWeaponBase> tableGun, shotgun;
     Numbers role, tableGunNumbers, shotgunNumbers;
 };
 
