@@ -1,0 +1,126 @@
+// Every view, in both languages and at the narrowest and widest screens: each text fits its box and each part lies on
+// the screen. With SCRAPHEART_VIEW_PICTURES naming a folder, it also leaves a picture of each there.
+
+#include <cstdlib>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameInit.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/ui/base/UIBase.h"
+#include "game/ui/base/UICamera.h"
+#include "game/ui/base/UIEventListenItem.h"
+#include "game/ui/base/UIinternationalLan.h"
+#include "game/ui/menus/UIStartScene.h"
+#include "support/GameTest.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    Vector2 window;
+};
+
+}  // namespace
+
+class ViewLayoutTest : public GameTest, public testing::WithParamInterface<Shape> {
+protected:
+    ViewLayoutTest() : GameTest(SetupFor(GetParam())) {}
+
+    static EngineSetup SetupFor(const Shape& shape) {
+        EngineSetup setup = DefaultSetup();
+        setup.windowSize = shape.window;
+        return setup;
+    }
+
+    void SetLanguage(const std::string& code) {
+        GAssetMgr::SetIntCode(code);
+        for (const auto label : Scenes::FindAll<UIinternationalLan>(Inactive::Include)) label->UpdateText();
+        MessageCenter::MessageDispatch("ChangeLanguage", {code});
+        Step(2);
+    }
+
+    static Ref<UIBase> View(std::string_view path) {
+        return UICamera::mCamera->GetTransform()->Find(path)->GetComponent<UIBase>();
+    }
+
+    // Looks at what is shown under `root`, in both languages.
+    void Check(const std::string& name, Ref<Transform> root) {
+        for (const std::string language : {"CN", "EN"}) {
+            SetLanguage(language);
+            const std::string picture = name + "_" + language + "_" + GetParam().name;
+            SCOPED_TRACE(picture);
+            CheckFits(root);
+            if (const char* folder = std::getenv("SCRAPHEART_VIEW_PICTURES"))
+                Screenshot(std::filesystem::path(folder) / (picture + ".png"));
+        }
+    }
+
+private:
+    // What is read or tapped: it lies on the screen, its text fits its box, and it leaves the others' boxes alone.
+    // Pictures of the backdrop may run off and lie under each other.
+    static void CheckFits(Ref<Transform> root) {
+        constexpr float slack = 2 / Canvas::unitsPerWorldUnit;
+        const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f / Canvas::unitsPerWorldUnit;
+        std::vector<Ref<RectNode>> parts;
+        for (const auto rect : root->GetComponentsInChildren<RectNode>()) {
+            const auto label = rect->GetComponent<Label>();
+            if (rect->GetComponent<UIEventListenItem>() || (label && !label->Text().empty())) parts.push_back(rect);
+        }
+        for (const auto rect : parts) {
+            const Bounds bounds = rect->WorldBounds();
+            EXPECT_TRUE(bounds.min.x >= -halfScreen.x - slack && bounds.max.x <= halfScreen.x + slack &&
+                        bounds.min.y >= -halfScreen.y - slack && bounds.max.y <= halfScreen.y + slack)
+                << rect->Path() << " runs off the screen";
+            if (const auto label = rect->GetComponent<Label>()) {
+                const Vector2 drawn = label->DrawnSize() / Canvas::unitsPerWorldUnit, box = bounds.Size();
+                EXPECT_TRUE(drawn.x <= box.x + slack && drawn.y <= box.y + slack)
+                    << rect->Path() << ": \"" << label->Text() << "\" needs " << drawn.x << " x " << drawn.y << " in "
+                    << box.x << " x " << box.y << " world units";
+            }
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                if (Contains(parts[i], parts[j]) || Contains(parts[j], parts[i])) continue;
+                Bounds a = parts[i]->WorldBounds(), b = parts[j]->WorldBounds();
+                // An area that takes drags under the buttons on it.
+                if (Encloses(a, b) || Encloses(b, a)) continue;
+                a.min += slack, a.max -= slack;
+                EXPECT_FALSE(a.Overlaps(b)) << parts[i]->Path() << " overlaps " << parts[j]->Path();
+            }
+        }
+    }
+
+    static bool Encloses(const Bounds& outer, const Bounds& inner) {
+        return outer.Contains(inner.min) && outer.Contains(inner.max);
+    }
+
+    static bool Contains(Ref<RectNode> outer, Ref<RectNode> inner) {
+        for (auto node = inner->GetTransform(); node; node = node->Parent()) {
+            if (node == outer->GetTransform()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_P(ViewLayoutTest, TheTitleAndTheMenusFitTheScreenInBothLanguages) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("StartScene");
+    Step(4);
+    Check("title", Scenes::Find<UIStartScene>()->GetTransform()->Parent());
+
+    View("gameSetting")->Open(UserViewSite::WARGAME);
+    Check("pause", View("gameSetting")->GetTransform());
+    View("settingView")->Open();
+    Check("settings", View("settingView")->GetTransform());
+    Tap(Canvas::WorldToScreen(
+        RectNode::Of(*View("settingView")->GetTransform()->Find("main/layout/btn"))->WorldBounds().Center()));
+    Step();
+    Check("layoutEditor", UICamera::mCamera->GetTransform()->Find("MallocView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
+                         testing::Values(Shape{"16x10", {1728, 1080}}, Shape{"16x9", {1920, 1080}},
+                                         Shape{"21x9", {2520, 1080}}),
+                         [](const auto& info) { return std::string("Shape") + info.param.name; });
