@@ -88,16 +88,11 @@ double Track::ValueAt(int frame, const Timing& timing) const {
     const Key &from = placed[run], &to = placed[run + 1];
     const double span = to.at - from.at, t = (time - kTolerance - from.at) / span;
     switch (ease) {
-        case Ease::Step:
-            return from.value;
-        case Ease::Linear:
-            return std::lerp(from.value, to.value, t);
-        case Ease::In:
-            return std::lerp(from.value, to.value, t * t);
-        case Ease::Out:
-            return std::lerp(from.value, to.value, t * (2 - t));
-        case Ease::Smooth:
-            break;
+        case Ease::Step: return from.value;
+        case Ease::Linear: return std::lerp(from.value, to.value, t);
+        case Ease::In: return std::lerp(from.value, to.value, t * t);
+        case Ease::Out: return std::lerp(from.value, to.value, t * (2 - t));
+        case Ease::Smooth: break;
     }
     const auto slope = [&](int index) {
         if (timing.loops) index = (index + runs) % runs;

@@ -70,18 +70,12 @@ public:
         turns += step;
         const double at = turns + shift;
         switch (wave) {
-            case Layer::Wave::Sine:
-                return Sine(at);
-            case Layer::Wave::Triangle:
-                return static_cast<float>(4 * std::abs(at + 0.25 - std::round(at + 0.25)) - 1);
-            case Layer::Wave::Saw:
-                return SmoothSaw(at, step);
-            case Layer::Wave::Square:
-                return SmoothSaw(at, step) - SmoothSaw(at + 0.5, step);
-            case Layer::Wave::Pulse:
-                return SmoothSaw(at, step) - SmoothSaw(at + 0.25, step);
-            case Layer::Wave::Metal:
-                return Clang(at, step, progress);
+            case Layer::Wave::Sine: return Sine(at);
+            case Layer::Wave::Triangle: return static_cast<float>(4 * std::abs(at + 0.25 - std::round(at + 0.25)) - 1);
+            case Layer::Wave::Saw: return SmoothSaw(at, step);
+            case Layer::Wave::Square: return SmoothSaw(at, step) - SmoothSaw(at + 0.5, step);
+            case Layer::Wave::Pulse: return SmoothSaw(at, step) - SmoothSaw(at + 0.25, step);
+            case Layer::Wave::Metal: return Clang(at, step, progress);
             case Layer::Wave::Noise:
                 if (wrapped) held = White();
                 return held;

@@ -78,7 +78,8 @@ void RoleAction::SetCurrentFrameIndex(int index) {
 }
 
 void RoleAction::AttackTargetCast(const std::string& castTag) {
-    if (weaponBase && weaponBase->Enabled() && shootTarget) weaponBase->ShootCast(shootTarget->RoleCenterPos(), castTag);
+    if (weaponBase && weaponBase->Enabled() && shootTarget)
+        weaponBase->ShootCast(shootTarget->RoleCenterPos(), castTag);
 }
 
 void RoleAction::AttackTip(Vector3 pos) {

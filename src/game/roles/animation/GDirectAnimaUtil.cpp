@@ -8,7 +8,7 @@ using Code = std::uint8_t;
 using Dir = ConstDefine;
 
 // By direction code; 6 and 7 are not used.
-constexpr std::array suffixes{"F", "FL", "FR",  "B",   "BL",  "BR",  "",    "",    "R",
+constexpr std::array suffixes{"F", "FL",  "FR",  "B",   "BL",  "BR",  "",    "",    "R",
                               "L", "FRU", "FRD", "BRU", "BRD", "BLU", "BLD", "FLU", "FLD"};
 constexpr int stateCount = static_cast<int>(RoleState::CHANGE) + 1;
 

@@ -34,7 +34,8 @@ void RolePlayer::OnCreate() {
     RoleInfoMgr::AddRoleInfo(GetRoleID(), GetPlayerRoleProperty());
     RoleInfoMgr::SetMainPlayer(GetPlayerRoleProperty());
     raycastCollider->RegisterMsg([self = Ref(this)](const std::string& name, const Payload& objs) {
-        if (self && name == GRaycastCollider::goodsMessage) self->OnGoodsCaught(Util::ObjConvertT<SceneObject>(objs, 0));
+        if (self && name == GRaycastCollider::goodsMessage)
+            self->OnGoodsCaught(Util::ObjConvertT<SceneObject>(objs, 0));
     });
 }
 
