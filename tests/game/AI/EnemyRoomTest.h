@@ -17,6 +17,10 @@ protected:
     }
 
     void SetUp() override {
+        MessageCenter::RegisterResquest("BulletShoot", [shots = enemyShots](const Payload& msg) {
+            const auto weapon = Util::ObjConvertT<GWeaponBase>(msg, 1);
+            if (weapon && weapon->Owner() != Player()) ++*shots;
+        });
         LoadScene("FirstFloor");
         Player()->SetHeartMax(1000);
         Player()->SetHeart(1000);
@@ -64,11 +68,10 @@ protected:
     int PlayerHits() const { return std::ranges::count(hitRoles, Player()); }
 
     // Bullets fired so far by weapons other than the player's.
-    int EnemyShots() const {
-        return std::ranges::count_if(shooters, [](auto weapon) { return weapon && weapon->Owner() != Player(); });
-    }
+    int EnemyShots() const { return *enemyShots; }
 
     const std::vector<Ref<RoleProperty>>& hitRoles = RecordMessages<Ref<RoleProperty>>("RoleHitted", 1);
     const std::vector<Ref<GWeaponBase>>& shooters = RecordMessages<Ref<GWeaponBase>>("BulletShoot", 1);
+    std::shared_ptr<int> enemyShots = std::make_shared<int>(0);
     const std::vector<Ref<RoleProperty>>& dead = RecordMessages<Ref<RoleProperty>>("RoleDie");
 };

@@ -1,6 +1,7 @@
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/gun/NormalGunAIB.h"
 #include "game/AStar/AStarMgr.h"
+#include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/CoinEntity.h"
 
 namespace {
@@ -86,6 +87,33 @@ TEST_F(GunRobotTest, PushedIntoACrateItWalksOutAndFiresOn) {
     const int shotsBefore = EnemyShots();
     StepSeconds(10);
     EXPECT_GT(EnemyShots(), shotsBefore);
+}
+
+TEST_F(GunRobotTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserve) {
+    const Ref<AIBehaviour> warden = BringTrapEnemy("warden", Cell(9, 2, hallRows));
+    ASSERT_TRUE(StepUntil([&] { return bool(warden->GetRolePackage()->CurrentHandGun()); }, 6));
+    const Ref<GWeaponBase> gun = warden->GetRolePackage()->CurrentHandGun();
+    StepSeconds(2);
+    Kill(warden->GetRoleProperty());
+    StepSeconds(2);
+
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(gun->State(), GoodState::FREE);
+    EXPECT_TRUE(gun->ActiveInHierarchy());
+    const Vector2 lying = PositionOf(gun);
+    StepSeconds(1);
+    EXPECT_THAT(PositionOf(gun), IsNear(lying)) << "the corpse still holds it";
+
+    EXPECT_TRUE(WalkTo(lying));
+    ASSERT_TRUE(StepUntil([&] { return PlayerPackage()->CurrentHandGun() == gun; }, 2));
+    const int reserve = GAssetMgr::GetWeaponInfo(gun->GunID())->bulletOriLimit;
+    EXPECT_EQ(gun->BulletCount(), reserve);
+
+    const int shotsBefore = std::ranges::count(shooters, gun);
+    HoldAim({1, 0});
+    StepSeconds(1);
+    ReleaseAim();
+    EXPECT_GT(std::ranges::count(shooters, gun), shotsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotTest,
