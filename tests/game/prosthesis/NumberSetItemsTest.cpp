@@ -72,6 +72,19 @@ TEST_F(NumberSetItemsTest, ShareOfTheGunsRowAndItsLimits) {
     EXPECT_EQ(Hand()->BulletClipLimit(), clip + 2);
 }
 
+TEST_F(NumberSetItemsTest, WhatWentPastACapComesOffWhole) {
+    Player()->SetBruisingRevertHeartPercent(100);
+    const auto first = Give(MakeItem("PassivitySkillProp", R"("bruisingRevertHeartPercent": 500)"));
+    const auto second = Give(MakeItem("PassivitySkillProp", R"("bruisingRevertHeartPercent": 500)"));
+    Fit(first);
+    Fit(second);
+    EXPECT_EQ(Player()->BruisingRevertHeartPercent(), 800);
+    TakeOff(first);
+    EXPECT_EQ(Player()->BruisingRevertHeartPercent(), 600);
+    TakeOff(second);
+    EXPECT_EQ(Player()->BruisingRevertHeartPercent(), 100);
+}
+
 TEST_F(NumberSetItemsTest, FurtherCopiesAddATenthToTheRepeatChance) {
     const auto first = Give(MakeItem("PassivitySkillGeneralProp", R"("repeatShootRatio": 300)"));
     const auto second = Give(MakeItem("PassivitySkillGeneralProp", R"("repeatShootRatio": 300)"));

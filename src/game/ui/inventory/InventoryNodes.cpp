@@ -32,10 +32,15 @@ std::string InventoryNodes::NameOf(const std::string& goodsId) {
     return GAssetMgr::GetGoodsInfo(goodsId) ? GAssetMgr::GetIntStr("goods_" + goodsId + "_name") : "";
 }
 
-void InventoryNodes::ShowDescription(const std::string& goodsId, Vector3 position) {
+void InventoryNodes::ShowDescription(const std::string& goodsId, Vector3 position, bool withSkills) {
     if (!GAssetMgr::GetGoodsInfo(goodsId)) return;
-    MessageCenter::MessageDispatch("ShowDesInfo",
-                                   {position, NameOf(goodsId), GAssetMgr::GetIntStr("goods_" + goodsId + "_des")});
+    const std::string name = NameOf(goodsId), description = GAssetMgr::GetIntStr("goods_" + goodsId + "_des");
+    if (withSkills) {
+        const std::vector<std::string> skills;
+        MessageCenter::MessageDispatch("ShowDesInfo", {position, name, description, skills});
+    } else {
+        MessageCenter::MessageDispatch("ShowDesInfo", {position, name, description});
+    }
 }
 
 void InventoryNodes::CloseDescription() {

@@ -20,7 +20,8 @@ public:
 
     static std::string NameOf(const std::string& goodsId);
 
-    // Opens the description pop-up, if the goods table has the id.
-    static void ShowDescription(const std::string& goodsId, Vector3 position);
+    // Opens the description pop-up, if the goods table has the id. A worn item's also lists its skills, of which the
+    // items have none so far.
+    static void ShowDescription(const std::string& goodsId, Vector3 position, bool withSkills = false);
     static void CloseDescription();
 };

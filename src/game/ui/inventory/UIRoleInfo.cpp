@@ -235,7 +235,7 @@ void UIRoleInfo::ClearSite(Ref<Transform> site) {
 void UIRoleInfo::PressSite(Ref<Transform> site) {
     const auto frame = site->Find("box/equip");
     if (touchEnable && frame && frame->ActiveSelf())
-        Nodes::ShowDescription(site->Name(), frame->Position() + wornDescriptionOffset);
+        Nodes::ShowDescription(site->Name(), frame->Position() + wornDescriptionOffset, true);
 }
 
 void UIRoleInfo::PressCarried(Ref<Transform> node) {
