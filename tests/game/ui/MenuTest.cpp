@@ -1,7 +1,12 @@
 #include "engine/audio/SoundLog.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiGroup.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/levels/GameCollectTool.h"
+#include "game/roles/IRoleActionListen.h"
+#include "game/ui/menus/UIGameAllOver.h"
+#include "game/ui/menus/UIGameEndView.h"
 #include "game/ui/menus/UIGameSetting.h"
 #include "game/ui/menus/UIStartScene.h"
 #include "support/ViewTest.h"
@@ -135,4 +140,76 @@ TEST_F(MenuTest, TheSettingsSwitchMusicSoundsAndLanguageAndStoreThemOnlyWhenLeft
     Tap(PixelOf(Node("settingView/main/clear")));
     EXPECT_FALSE(Preferences::Has("GameConfigData"));
     EXPECT_EQ(GAssetMgr::IntCode(), "EN");
+}
+
+TEST_F(MenuTest, ThePlayTimeIsWrittenInDaysHoursMinutesAndSecondsWithoutTheEmptyOnes) {
+    for (const auto& [seconds, text] : {std::pair{3725, "1h2m5s"}, {60, "1m"}, {86405, "1d5s"}, {59, "59s"}, {0, ""}})
+        EXPECT_EQ(UIGameEndView::PlayTimeText(seconds), text) << seconds;
+}
+
+TEST_F(MenuTest, TheEndViewShowsTheRunAndOnlyThisRunsKillerAndLeadsIntoANewRun) {
+    const std::string end = "gameEndView/main/";
+    const auto dieAndWaitForTheEndView = [&](Ref<RoleProperty> killer) {
+        Player()->GetComponent<IRoleActionListen>()->Hitted({.enemyRole = killer, .damage = 1000});
+        return StepUntil([&] { return Shown(end + "player"); });
+    };
+
+    LoadScene("FirstFloor");
+    TakeGun();
+    Cross(Doors()[0]);
+    ASSERT_TRUE(StepUntil([] { return !LivingEnemies().empty(); }));
+    const auto killer = LivingEnemies()[0];
+    ASSERT_TRUE(dieAndWaitForTheEndView(killer));
+    const GameCollectTool& run = GameCollectTool::TargetGameCollectTool();
+    EXPECT_EQ(TextOf(end + "player/bottom/items/playName/value"), run.playerName);
+    EXPECT_EQ(TextOf(end + "player/bottom/items/gameDepth/value"), "1");
+    EXPECT_FALSE(TextOf(end + "killer/bottom/items/enemyName/value").empty());
+    EXPECT_TRUE(Node(end + "killer/bottom/roleBox/icon")->GetComponent<Image>()->Enabled());
+    EXPECT_TRUE(Shown(end + "gear/bottom/weapons/slot0/icon"));
+    EXPECT_FALSE(Shown(end + "gear/bottom/weapons/slot1/icon"));
+    EXPECT_FALSE(Shown("hud/joyUI/main"));
+
+    const int& roundsCleared = CountMessages("GameOneRoundClear");
+    Tap(PixelOf(Node(end + "continue")));
+    Tap(PixelOf(Node(end + "continue")));  // Behind the curtain, which takes it.
+    EXPECT_EQ(roundsCleared, 1);
+    EXPECT_FALSE(Shown(end + "player"));
+    EXPECT_TRUE(Shown("loading/main"));
+    StepSeconds(UIGameEndView::loadDelay + 0.2f);
+    EXPECT_EQ(Scenes::Current(), "FirstFloor");
+    ASSERT_TRUE(StepUntil([] { return !Shown("loading/main"); }));
+    EXPECT_FALSE(GameMgr::GamePause());
+    EXPECT_TRUE(Shown("hud/touchUI/main"));
+
+    // Struck down by nobody in particular, as by a trap: no killer of the run before shows.
+    ASSERT_TRUE(dieAndWaitForTheEndView({}));
+    EXPECT_EQ(TextOf(end + "killer/bottom/items/enemyName/value"), "");
+    EXPECT_FALSE(Node(end + "killer/bottom/roleBox/icon")->GetComponent<Image>()->Enabled());
+    EXPECT_FALSE(Shown(end + "gear/bottom/weapons/slot0/icon"));
+
+    Tap(PixelOf(Node(end + "back")));
+    StepSeconds(UIGameEndView::loadDelay + 0.2f);
+    EXPECT_EQ(Scenes::Current(), "StartScene");
+}
+
+TEST_F(MenuTest, VictoryFadesInAfterTheBossAndReturnsToTheTitleByItself) {
+    LoadScene("FirstFloor");
+    Send("UserEnterViewSite", {UserViewSite::WARGAME});
+    Send("BossDie");
+    ASSERT_TRUE(StepUntil([] { return Shown("gameAllOver/main"); }));
+    const auto group = Node("gameAllOver/main")->GetComponent<UiGroup>();
+    EXPECT_LT(group->Alpha(), 0.2f);
+    StepSeconds(UIGameAllOver::fadeSeconds);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_FALSE(Shown("hud/joyUI/main"));
+
+    StepSeconds(UIGameAllOver::showSeconds - UIGameAllOver::fadeSeconds - 0.2f);
+    EXPECT_FALSE(Shown("loading/main"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shown("loading/main"));
+    StepSeconds(UIGameAllOver::loadDelay);
+    EXPECT_EQ(Scenes::Current(), "StartScene");
+    ASSERT_TRUE(StepUntil([] { return !Shown("loading/main"); }));
+    EXPECT_FALSE(Shown("gameAllOver/main"));
+    EXPECT_FALSE(GameMgr::GamePause());
 }

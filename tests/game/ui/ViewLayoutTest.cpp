@@ -11,6 +11,7 @@
 #include "game/ui/base/UICamera.h"
 #include "game/ui/base/UIEventListenItem.h"
 #include "game/ui/base/UIinternationalLan.h"
+#include "game/ui/menus/UIGameAllOver.h"
 #include "game/ui/menus/UIStartScene.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
@@ -109,6 +110,15 @@ TEST_P(ViewLayoutTest, TheTitleAndTheMenusFitTheScreenInBothLanguages) {
     Scenes::Load("StartScene");
     Step(4);
     Check("title", Scenes::Find<UIStartScene>()->GetTransform()->Parent());
+
+    MessageCenter::MessageDispatch("GameOverFinish");
+    StepSeconds(0.5f);  // It punches in.
+    Check("end", View("gameEndView")->GetTransform());
+    View("gameEndView")->Close();
+    MessageCenter::MessageDispatch("GameAllOver");
+    StepSeconds(UIGameAllOver::fadeSeconds + 0.2f);
+    Check("victory", View("gameAllOver")->GetTransform());
+    View("gameAllOver")->Close();
 
     View("gameSetting")->Open(UserViewSite::WARGAME);
     Check("pause", View("gameSetting")->GetTransform());
