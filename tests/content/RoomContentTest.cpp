@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/physics/Physics.h"
+#include "game/AI/gun/NormalGunAIB.h"
 #include "game/AStar/AStarMgr.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GDoorCtr.h"
@@ -48,10 +49,18 @@ protected:
 
     Vector3 PositionOf(const char* child) const { return room->GetTransform()->Find(child)->Position(); }
 
+    // A gun robot is handed its gun by name; anything else fights with what its template gives it.
     static void ExpectArmed(const std::vector<FloorEnemySpawnItemDetail>& details) {
         for (const auto& detail : details) {
-            EXPECT_TRUE(GAssetMgr::GetRoleAssetData(detail.enemyName)) << detail.enemyName;
-            EXPECT_TRUE(GAssetMgr::GetGunAssetData(detail.param)) << detail.enemyName << " has no gun";
+            const GAssetPrefabInfo* asset = GAssetMgr::GetRoleAssetData(detail.enemyName);
+            ASSERT_TRUE(asset) << detail.enemyName;
+            const Ref<SceneObject> enemy = Templates::Load(asset->prefabPath);
+            ASSERT_TRUE(enemy) << detail.enemyName;
+            if (enemy->GetComponent<NormalGunAIB>()) {
+                EXPECT_TRUE(GAssetMgr::GetGunAssetData(detail.param)) << detail.enemyName << " has no gun";
+            } else {
+                EXPECT_EQ(detail.param, "") << detail.enemyName;
+            }
         }
     }
 
