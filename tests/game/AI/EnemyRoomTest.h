@@ -26,8 +26,9 @@ protected:
         Player()->SetHeart(1000);
     }
 
-    // Leaves the first room for this one, which stays empty.
-    void EnterRoom(const std::string& name) {
+    // Leaves the first room for this one, which stays empty but for what its template holds. `prepare` sees the room
+    // before its first frame.
+    void EnterRoom(const std::string& name, const std::function<void(Ref<SceneObject>)>& prepare = {}) {
         GameMgr::CleanRoom();
         GameMgr::CleanAllEnemy();
         Step();
@@ -35,6 +36,7 @@ protected:
         ASSERT_TRUE(room);
         for (const auto trap : room->GetComponentsInChildren<GRoomEnemyTrapSpawn>()) trap->GetSceneObject()->Destroy();
         for (const auto spawner : room->GetComponentsInChildren<RoomSpawnBase>()) spawner->SetEnabled(false);
+        if (prepare) prepare(room);
         room->GetComponent<GRoomMgr>()->InitRoom(GDoorDir::MIDDLE);
         Step(3);
     }

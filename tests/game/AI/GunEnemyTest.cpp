@@ -116,6 +116,33 @@ TEST_F(GunRobotTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserve) 
     EXPECT_GT(std::ranges::count(shooters, gun), shotsBefore);
 }
 
+TEST_F(GunRobotTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
+    for (const bool roomGoes : {true, false}) {
+        for (const char* kind : {"scout", "trooper", "bulwark", "hopper", "warden", "turret", "snare"}) {
+            SCOPED_TRACE(fmt::format("{} {}", kind, roomGoes ? "room" : "target"));
+            SetUp();
+            PlacePlayer(Cell(9, 4, hallRows));
+            const std::string prefab = kind;
+            const Vector2 near = PositionOf(Player()) + Vector2(1.2f, -0.6f);
+            if (prefab == "warden" || prefab == "turret" || prefab == "snare") {
+                BringTrapEnemy(prefab, prefab == "snare" ? PositionOf(Player()) + Vector2(0.6f, -0.3f) : near);
+            } else {
+                BringWaveEnemy(prefab, near, Gun({kind}));
+            }
+            const int before = EnemyShots();
+            ASSERT_TRUE(StepUntil([&] { return EnemyShots() > before; }, 15));
+            Step(3);
+            if (roomGoes) {
+                GameMgr::CleanRoom();
+                GameMgr::CleanAllEnemy();
+            } else {
+                Player()->GetSceneObject()->Destroy();
+            }
+            StepSeconds(8);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotTest,
                          testing::Values(GunRobot{"scout", false, 0, 2, false}, GunRobot{"trooper", false, 0, 3, false},
                                          GunRobot{"bulwark", false, 1, 3, false},

@@ -1,0 +1,137 @@
+#include "engine/audio/SoundLog.h"
+#include "game/AI/EnemyRoomTest.h"
+#include "game/AI/boss/BossFir_AIB.h"
+
+namespace {
+
+// The boss in its arena. It has the player as its target, but starts nothing until a test tells it to.
+class BossTest : public EnemyRoomTest {
+protected:
+    static constexpr int arenaRows = 15;
+
+    void SetUp() override {
+        EnemyRoomTest::SetUp();
+        EnterRoom("room_6",
+                  [](Ref<SceneObject> room) { room->GetComponentInChildren<BossFir_AIB>()->lookOverDistance = 0; });
+        boss = Scenes::FindAll<BossFir_AIB>().front();
+        boss->SetAttackRoleTarget(Player());
+        PlacePlayer(Cell(12, 11, arenaRows));
+    }
+
+    void MakeAngry(bool angry) {
+        const Ref<RoleProperty> role = boss->GetRoleProperty();
+        role->SetHeart(role->HeartMax() * (angry ? 0.5f : 0.6f));
+        ASSERT_EQ(boss->IsAngry(), angry);
+    }
+
+    // Runs the attack and waits until the boss walks on; false when it never does.
+    bool Attack(const std::string& name) {
+        boss->BehaviourTree()->Action(name);
+        return StepUntil([&] { return boss->BehaviourTree()->CurrentAction() == "Move"; }, 30);
+    }
+
+    Ref<BossFir_AIB> boss;
+    const int& appeared = CountMessages("BossAppear");
+};
+
+struct BossAttack {
+    const char* action;
+    bool angry;
+    int bullets;
+};
+
+void PrintTo(const BossAttack& attack, std::ostream* out) {
+    *out << attack.action << (attack.angry ? " angry" : " calm");
+}
+
+class BossAttackTest : public BossTest, public testing::WithParamInterface<BossAttack> {};
+
+TEST_P(BossAttackTest, FiresItsPatternAndWalksOn) {
+    const BossAttack attack = GetParam();
+    MakeAngry(attack.angry);
+    ASSERT_TRUE(Attack(attack.action));
+    EXPECT_EQ(EnemyShots(), attack.bullets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, BossAttackTest,
+                         testing::Values(BossAttack{"Skill1", false, 61}, BossAttack{"Skill1", true, 183},
+                                         BossAttack{"Skill2", false, 300}, BossAttack{"Skill2", true, 600},
+                                         BossAttack{"JumpAttack", false, 40}, BossAttack{"JumpAttack", true, 400}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", info.param.action, info.param.angry ? "Angry" : "Calm");
+                         });
+
+TEST_F(BossTest, CannotBeHitFromTakeOffToLandingAndLandsWhereItRoseWhenNoCellWillDo) {
+    const Vector2 takeOff = PositionOf(boss);
+    const Ref<Collider> body = boss->GetComponent<Collider>();
+    boss->BehaviourTree()->Action("JumpAttack");
+    ASSERT_TRUE(StepUntil([&] { return !body->Enabled(); }, 3));
+    EXPECT_TRUE(boss->GetRoleProperty()->GodMode());
+
+    // Far outside the arena, where there is no cell to land on.
+    PlacePlayer({0, 0});
+    const float heart = boss->GetRoleProperty()->Heart();
+    boss->Hitted({.enemyRole = Player(), .damage = 10});
+    EXPECT_EQ(boss->GetRoleProperty()->Heart(), heart);
+
+    ASSERT_TRUE(StepUntil([&] { return body->Enabled(); }, 10)) << "it never lands";
+    EXPECT_THAT(PositionOf(boss), IsWithin(takeOff, 0.01f));
+    EXPECT_FALSE(boss->GetRoleProperty()->GodMode());
+    EXPECT_TRUE(StepUntil([&] { return boss->BehaviourTree()->CurrentAction() == "Move"; }, 3));
+}
+
+TEST_F(BossTest, FindsThePlayerAndKeepsUpItsCycleUntilItDies) {
+    SoundLog heard;
+    const auto& hearts = RecordMessages<float>("BossHitted");
+    std::vector<std::string> order;
+    const int& bossDied = CountMessages("BossDie");
+    MessageCenter::RegisterResquest("RoleDie", [&](const Payload&) { order.push_back("RoleDie"); });
+    MessageCenter::RegisterResquest("BossDie", [&](const Payload&) { order.push_back("BossDie"); });
+    EXPECT_EQ(appeared, 1);
+
+    boss->lookOverDistance = 20;
+    boss->FindEnemy();
+    std::set<std::string> actions;
+    for (const double end = Clock::Time() + 60; Clock::Time() < end; Step()) {
+        actions.insert(boss->BehaviourTree()->CurrentAction());
+    }
+    EXPECT_TRUE(actions.contains("Move"));
+    EXPECT_GE(std::ranges::count_if(
+                  actions,
+                  [](const std::string& name) { return name == "JumpAttack" || name == "Skill1" || name == "Skill2"; }),
+              2);
+    EXPECT_GT(EnemyShots(), 100);
+
+    // In the middle of its spiral.
+    MakeAngry(true);
+    ASSERT_TRUE(StepUntil([] { return AudioMgr::IsPlayingAudioByID("boss1Skill2"); }, 120));
+    boss->Hitted({.enemyRole = Player(), .damage = 1});
+    EXPECT_THAT(hearts, testing::Not(testing::IsEmpty()));
+    Kill(boss->GetRoleProperty());
+    EXPECT_FALSE(AudioMgr::IsPlayingAudioByID("boss1Skill2"));
+    EXPECT_THAT(order, testing::ElementsAre("RoleDie", "BossDie"));
+    EXPECT_EQ(bossDied, 1);
+    EXPECT_GT(heard.Count("boss_death"), 0);
+
+    const int shotsAtDeath = EnemyShots();
+    StepSeconds(5);
+    EXPECT_EQ(EnemyShots(), shotsAtDeath);
+}
+
+TEST_F(BossTest, ItsRoomCanGoInTheAirOrInTheMiddleOfASpiral) {
+    for (const char* attack : {"JumpAttack", "Skill2"}) {
+        SCOPED_TRACE(attack);
+        SetUp();
+        boss->BehaviourTree()->Action(attack);
+        ASSERT_TRUE(StepUntil([&] { return boss->GetRoleProperty()->GodMode() || EnemyShots() > 0; }, 3));
+        StepSeconds(0.3f);
+        GameMgr::CleanRoom();
+        GameMgr::CleanAllEnemy();
+        const int shots = EnemyShots();
+        StepSeconds(10);
+        EXPECT_EQ(EnemyShots(), shots);
+        EXPECT_FALSE(AudioMgr::IsPlayingAudioByID("boss1Skill2"));
+    }
+}
+
+}  // namespace
