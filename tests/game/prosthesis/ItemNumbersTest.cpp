@@ -1,6 +1,7 @@
 #include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/ItemTest.h"
 #include "game/prosthesis/numberSets/PassivityAuras.h"
+#include "game/roles/IRoleActionListen.h"
 
 namespace {
 
@@ -123,6 +124,38 @@ TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
         }
         for (const auto& copy : copies) copy->GetSceneObject()->Destroy();
         Step();
+    }
+}
+
+TEST_F(ItemNumbersTest, WhatDoorsShowComesOffAnEnemyWholeAndLetsItDie) {
+    const auto& deaths = RecordMessages<Ref<RoleProperty>>("RoleDie");
+    for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().proInfos) {
+        SCOPED_TRACE(row.nameID);
+        const Ref<SceneObject> body = Templates::Spawn("prefabs/enemy/scout");
+        GameMgr::AddEntityToRoom(body);
+        body->GetTransform()->SetPosition(Util::WorldPosTranslateZ({PositionOf(Player()) + Vector2(2, 0), 0}));
+        Step();
+        const auto role = body->GetComponent<IRoleActionListen>();
+        role->SetAttackRoleTarget(Player());
+        role->BeFoundTarget();  // It wakes, and takes its gun.
+        const Ref<RoleProperty> enemy = body->GetComponent<RoleProperty>();
+        ASSERT_TRUE(
+            StepUntil([&] { return static_cast<bool>(enemy->GetComponent<RolePackage>()->CurrentHandGun()); }, 3));
+        const Ref<GWeaponBase> gun = enemy->GetComponent<RolePackage>()->CurrentHandGun();
+        const Numbers before = NumbersOf(*enemy), gunBefore = NumbersOf(*gun);
+
+        const auto item = Give(Templates::Spawn(row.prefabPath), enemy);
+        Fit(item, enemy);
+        EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
+        TakeOff(item, enemy);
+        EXPECT_THAT(Changes(before, NumbersOf(*enemy)), testing::IsEmpty()) << "on the enemy";
+        EXPECT_THAT(Changes(gunBefore, NumbersOf(*gun)), testing::IsEmpty()) << "on its gun";
+
+        Fit(item, enemy);
+        Kill(enemy);
+        StepSeconds(1);
+        EXPECT_EQ(deaths.back(), enemy);
+        EXPECT_NE(item->State(), GoodState::EQUIP) << "it came off";
     }
 }
 

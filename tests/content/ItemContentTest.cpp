@@ -1,0 +1,63 @@
+#include <set>
+
+#include "content/ContentTest.h"
+#include "engine/render/Sprite.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+
+namespace {
+
+// Every item template, by its id.
+std::map<std::string, Ref<GProsthesisAbs>> ItemTemplates() {
+    std::map<std::string, Ref<GProsthesisAbs>> items;
+    for (const std::string& path : Resources::List("prefabs/prosthesis", ".json")) {
+        const Ref<SceneObject> root = Templates::Load(path);
+        const Ref<GProsthesisAbs> item = root ? root->GetComponent<GProsthesisAbs>() : nullptr;
+        EXPECT_TRUE(item) << path << " is no item";
+        if (item) items[std::filesystem::path(path).stem().string()] = item;
+    }
+    return items;
+}
+
+}  // namespace
+
+TEST_F(ContentTest, EveryItemHasItsOwnIconAPriceAndTextsInBothLanguages) {
+    const auto items = ItemTemplates();
+    EXPECT_GE(items.size(), 12u);
+    std::set<const Sprite*> icons;
+    for (const auto& [id, item] : items) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(item->ID, id);
+        const Sprite* icon = item->GetRenderSprite();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->Name(), id);
+        EXPECT_TRUE(icons.insert(icon).second) << "an icon of another item";
+
+        // The vending machine asks the goods table's price, and the shredder pays half of the template's.
+        const auto* row = GAssetMgr::GetGoodsInfo(id);
+        ASSERT_TRUE(row);
+        EXPECT_GT(row->price, 0);
+        EXPECT_EQ(item->price, row->price);
+
+        for (const char* language : {"CN", "EN"}) {
+            GAssetMgr::SetIntCode(language);
+            for (const char* part : {"_name", "_des"}) ExpectExists(Names::Text, "goods_" + id + part, language);
+        }
+    }
+    for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().proInfos) {
+        EXPECT_TRUE(items.contains(row.nameID)) << row.nameID;
+        EXPECT_EQ(row.prefabPath, "prefabs/prosthesis/" + row.nameID);
+        EXPECT_EQ(row.renderName, row.nameID);
+    }
+}
+
+TEST_F(ContentTest, EveryPassiveSkillAndNumberSetIsAnItem) {
+    std::set<const ComponentType*> used;
+    for (const auto& [id, item] : ItemTemplates()) used.insert(&item->GetComponentType());
+    for (const char* kind :
+         {"PassivitySkillProp", "PassivitySkillBoolProp", "PassivitySkillGeneralProp", "PassivitySkill002",
+          "PassivitySkill011", "PassivitySkill013", "PassivitySkill014", "PassivitySkill015", "PassivitySkill016",
+          "PassivitySkill017", "PassivitySkill018", "PassivitySkill019", "PassivitySkill020", "PassivitySkill021",
+          "PassivitySkill022", "PassivitySkill025", "PassivitySkill027", "PassivitySkill028"}) {
+        EXPECT_TRUE(used.contains(ComponentType::Find(kind))) << kind;
+    }
+}
