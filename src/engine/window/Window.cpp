@@ -69,7 +69,7 @@ Window::Window(const Options& options)
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("This computer's graphics driver does not offer OpenGL ES 3");
-    SDL_GL_SetSwapInterval(1);
+    MatchSwapToDisplay();
     SDL_StopTextInput();  // An input method would keep the letter keys to itself.
     renderer = std::make_unique<FrameRenderer>();
 }
@@ -129,8 +129,18 @@ void Window::Handle(const SDL_Event& event) {
             return Input::FeedKey(KeyCode::MouseLeft, event.type == SDL_MOUSEBUTTONDOWN);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedReleaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) MatchSwapToDisplay();
             return;
     }
+}
+
+void Window::MatchSwapToDisplay() {
+    // Waiting for the display's refresh keeps the picture whole, but a display of 50 or 30 Hz would then set the pace;
+    // there the frame pacer alone keeps time. 59 Hz stands for the 59.94 of many displays.
+    constexpr int slowestPacedRate = 59;
+    SDL_DisplayMode mode;
+    const bool fastEnough = SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate >= slowestPacedRate;
+    SDL_GL_SetSwapInterval(fastEnough ? 1 : 0);
 }
 
 void Window::Draw() {

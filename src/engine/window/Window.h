@@ -51,6 +51,8 @@ private:
     Vector2 ToScreen(Vector2 point) const;
     Vector2 MouseToScreen(int x, int y) const;
     void Handle(const SDL_Event& event);
+    // Waits for the display's refresh only where that cannot slow the game below 60 frames a second.
+    void MatchSwapToDisplay();
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

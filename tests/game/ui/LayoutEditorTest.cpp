@@ -64,7 +64,7 @@ TEST_F(LayoutEditorTest, ItSizesAndFadesTheChosenControlInStepsThatStopAtTheEnds
 }
 
 TEST_F(LayoutEditorTest, ADraggedButtonKeepsItsPlaceInThousandthsOfHalfTheScreenAndNeverBeyondIt) {
-    for (const auto [share, thousandths] : {std::pair{0.4f, 400}, {1.5f, 1000}, {-0.7f, -700}}) {
+    for (const auto& [share, thousandths] : {std::pair{0.4f, 400}, {1.5f, 1000}, {-0.7f, -700}}) {
         Drag("jump", {share, -0.5f});
         EXPECT_NEAR(Number("jump", "posx"), thousandths, 2) << share;
         EXPECT_NEAR(Number("jump", "posy"), -500, 2);

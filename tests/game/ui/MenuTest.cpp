@@ -55,7 +55,7 @@ TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsI
     LoadScene("FirstFloor");
     const auto& fullScreen = RecordMessages<bool>("UIFullScreenViewOpen");
     using enum UserViewSite;
-    for (const auto [site, restartOffered] : {std::pair{LAND, false}, {WARGAME, true}}) {
+    for (const auto& [site, restartOffered] : {std::pair{LAND, false}, {WARGAME, true}}) {
         Send("UserEnterViewSite", {site});
         PressKey(KeyCode::Escape);
         ASSERT_TRUE(Shown("gameSetting/main")) << EnumName(site);
