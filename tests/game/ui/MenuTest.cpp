@@ -213,3 +213,82 @@ TEST_F(MenuTest, VictoryFadesInAfterTheBossAndReturnsToTheTitleByItself) {
     EXPECT_FALSE(Shown("gameAllOver/main"));
     EXPECT_FALSE(GameMgr::GamePause());
 }
+
+// Every way out of a run, twice over, through the buttons: each new run finds the display as a new run wants it.
+TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
+    const std::string status = "hud/touchUI/main/status/";
+    const auto curtainDown = [this] { return StepUntil([] { return !Shown("loading/main"); }); };
+    const auto expectFreshRun = [&](const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(Scenes::Current(), "FirstFloor");
+        EXPECT_FALSE(GameMgr::GamePause());
+        EXPECT_TRUE(Shown("hud/touchUI/main/pause"));
+        EXPECT_EQ(TextOf(status + "coins/count"), "0");
+        int hearts = 0;
+        for (const auto heart : Node(status + "hearts")->Children()) hearts += heart->ActiveSelf();
+        EXPECT_EQ(hearts, static_cast<int>(Player()->heartNumMax));
+        for (const char* view : {"gameSetting/main", "settingView/main", "gameEndView/main", "gameAllOver/main",
+                                 "roleInfo/main", "loading/main"})
+            EXPECT_FALSE(Shown(view)) << view;
+        // The sticks answer.
+        const Vector2 start = PositionOf(Player());
+        HoldMove({1, 0});
+        StepSeconds(0.5f);
+        ReleaseMove();
+        EXPECT_GT(PositionOf(Player()).x, start.x + 0.3f);
+    };
+    const auto expectTitle = [&] {
+        ASSERT_EQ(Scenes::Current(), "StartScene");
+        EXPECT_FALSE(Shown("hud/touchUI/main"));
+        EXPECT_FALSE(Shown("gameEndView/main"));
+        EXPECT_FALSE(Shown("gameAllOver/main"));
+    };
+    const auto start = [&] {
+        TapTitle("start");
+        StepSeconds(UIStartScene::loadDelay + 0.1f);
+        ASSERT_TRUE(curtainDown());
+    };
+
+    GameMgr::CrossTeachRoom();
+    LoadScene("StartScene");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        start();
+        expectFreshRun("the title");
+
+        TakeGun();
+        Send("PlayerGetCoin", {5});
+        Cross(Doors()[0]);
+        PressKey(KeyCode::Escape);
+        Tap(PixelOf(Node("gameSetting/main/panel/buttons/restart")));
+        StepSeconds(UIGameSetting::loadDelay + 0.1f);
+        ASSERT_TRUE(curtainDown());
+        expectFreshRun("a new run from the pause");
+
+        Player()->GetComponent<IRoleActionListen>()->Hitted({.damage = 1000});
+        ASSERT_TRUE(StepUntil([] { return Shown("gameEndView/main"); }));
+        Tap(PixelOf(Node("gameEndView/main/continue")));
+        StepSeconds(UIGameEndView::loadDelay + 0.1f);
+        ASSERT_TRUE(curtainDown());
+        expectFreshRun("a new run after a death");
+
+        Player()->GetComponent<IRoleActionListen>()->Hitted({.damage = 1000});
+        ASSERT_TRUE(StepUntil([] { return Shown("gameEndView/main"); }));
+        Tap(PixelOf(Node("gameEndView/main/back")));
+        StepSeconds(UIGameEndView::loadDelay + 0.1f);
+        ASSERT_TRUE(curtainDown());
+        expectTitle();
+
+        start();
+        expectFreshRun("the title again");
+        Send("UserEnterViewSite", {UserViewSite::WARGAME});
+        Send("BossDie");
+        ASSERT_TRUE(StepUntil([] { return Scenes::Current() == "StartScene"; }, 15));
+        ASSERT_TRUE(curtainDown());
+        expectTitle();
+
+        if (round == 1) continue;
+        PressKey(KeyCode::Escape);  // The pause has no business at the title.
+        EXPECT_FALSE(Shown("gameSetting/main"));
+    }
+}

@@ -13,6 +13,7 @@
 #include "game/ui/base/UIinternationalLan.h"
 #include "game/ui/menus/UIGameAllOver.h"
 #include "game/ui/menus/UIStartScene.h"
+#include "game/ui/popups/TextDesStu.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
 
@@ -67,7 +68,8 @@ private:
         std::vector<Ref<RectNode>> parts;
         for (const auto rect : root->GetComponentsInChildren<RectNode>()) {
             const auto label = rect->GetComponent<Label>();
-            if (rect->GetComponent<UIEventListenItem>() || (label && !label->Text().empty())) parts.push_back(rect);
+            const bool shown = rect->GetComponent<UIEventListenItem>() || (label && !label->Text().empty());
+            if (shown && !InTheWorld(rect)) parts.push_back(rect);
         }
         for (const auto rect : parts) {
             const Bounds bounds = rect->WorldBounds();
@@ -91,6 +93,11 @@ private:
                 EXPECT_FALSE(a.Overlaps(b)) << parts[i]->Path() << " overlaps " << parts[j]->Path();
             }
         }
+    }
+
+    static bool InTheWorld(Ref<RectNode> rect) {
+        const auto canvas = rect->GetComponentInParents<Canvas>();
+        return canvas && !canvas->OnScreen();
     }
 
     static bool Encloses(const Bounds& outer, const Bounds& inner) {
@@ -128,6 +135,25 @@ TEST_P(ViewLayoutTest, TheTitleAndTheMenusFitTheScreenInBothLanguages) {
         RectNode::Of(*View("settingView")->GetTransform()->Find("main/layout/btn"))->WorldBounds().Center()));
     Step();
     Check("layoutEditor", UICamera::mCamera->GetTransform()->Find("MallocView"));
+}
+
+TEST_P(ViewLayoutTest, TheDisplayOfALevelItsTipsAndTheCurtainFitTheScreenInBothLanguages) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("FirstFloor");
+    ASSERT_TRUE(StepUntil([] { return !UICamera::mCamera->GetTransform()->Find("loading/main")->ActiveSelf(); }));
+    const auto canvas = UICamera::mCamera->GetTransform();
+    Check("display", canvas->Find("hud"));
+
+    MessageCenter::MessageDispatch("ShowDesInfo",
+                                   {Vector3(-1.5f, 0.5f, 0), GAssetMgr::GetIntStr("goods_ghostRounds_name"),
+                                    GAssetMgr::GetIntStr("goods_ghostRounds_des")});
+    MessageCenter::MessageDispatch("ShowTextDesInfo",
+                                   {TextDesStu{.pos = {1.5f, 1, 0}, .des = GAssetMgr::GetIntStr("teach_proIntro")}});
+    StepSeconds(0.6f);
+    Check("tips", canvas);
+
+    MessageCenter::MessageDispatch("LoadingControl", {true});
+    Check("curtain", canvas->Find("loading"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
