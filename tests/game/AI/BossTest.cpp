@@ -1,6 +1,7 @@
 #include "engine/audio/SoundLog.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/boss/BossFir_AIB.h"
+#include "game/bullet/BulletBase.h"
 
 namespace {
 
@@ -133,5 +134,66 @@ TEST_F(BossTest, ItsRoomCanGoInTheAirOrInTheMiddleOfASpiral) {
         EXPECT_FALSE(AudioMgr::IsPlayingAudioByID("boss1Skill2"));
     }
 }
+
+// A player who keeps some way from the boss, and from where it will land, circles it, and dashes through whatever comes
+// too near. Each of the boss's patterns leaves such a player unhurt.
+class BossDodgeTest : public BossAttackTest {
+protected:
+    static constexpr float keptDistance = 2.6f;
+    static constexpr float dashWhenNearer = 0.3f;
+
+    // The boss's spot on the ground; in the air, the spot it will land on.
+    Vector2 BossGround() const {
+        const Vector2 at = PositionOf(boss);
+        return at.y > 20 ? at - Vector2(0, 10) : at;
+    }
+
+    static bool BulletNear(Vector2 center) {
+        return std::ranges::any_of(Scenes::FindAll<BulletBase>(), [&](auto bullet) {
+            return bullet->Owner() && bullet->Owner() != Player() && bullet->State() == BulletState::FLYING &&
+                   glm::distance(PositionOf(bullet), center) < dashWhenNearer;
+        });
+    }
+
+    void DodgeUntilItWalksOn() {
+        const Vector2 arenaMiddle = Cell(12, 7, arenaRows);
+        float side = 1;
+        for (const double end = Clock::Time() + 30; Clock::Time() < end;) {
+            if (boss->BehaviourTree()->CurrentAction() == "Move") break;
+            const Vector2 me = Player()->RoleCenterPos();
+            const Vector2 fromBoss = me - BossGround();
+            const float distance = glm::length(fromBoss);
+            Vector2 way = Vector2(-fromBoss.y, fromBoss.x) * side / std::max(distance, 0.01f);
+            way += Normalized(fromBoss) * std::clamp(keptDistance - distance, -1.0f, 1.0f);
+            // Along the walls it turns round.
+            if (glm::distance(me + way * 0.5f, arenaMiddle) > 3.6f) side = -side;
+            HoldMove(Normalized(way));
+            if (BulletNear(me)) {
+                PressKey(KeyCode::Space);
+            } else {
+                Step();
+            }
+        }
+        ReleaseMove();
+    }
+};
+
+TEST_P(BossDodgeTest, APlayerWhoCirclesAndDashesEscapesIt) {
+    const BossAttack attack = GetParam();
+    MakeAngry(attack.angry);
+    PlacePlayer(PositionOf(boss) + Vector2(0, -keptDistance));
+    boss->BehaviourTree()->Action(attack.action);
+    DodgeUntilItWalksOn();
+    EXPECT_GT(EnemyShots(), 0);
+    EXPECT_EQ(PlayerHits(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, BossDodgeTest,
+                         testing::Values(BossAttack{"Skill1", false, 61}, BossAttack{"Skill1", true, 183},
+                                         BossAttack{"Skill2", false, 300}, BossAttack{"Skill2", true, 600},
+                                         BossAttack{"JumpAttack", false, 40}, BossAttack{"JumpAttack", true, 400}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", info.param.action, info.param.angry ? "Angry" : "Calm");
+                         });
 
 }  // namespace
