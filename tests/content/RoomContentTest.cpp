@@ -99,6 +99,14 @@ TEST_P(RoomContentTest, AllOfTheFloorCanBeReachedFromEveryStartPoint) {
     }
 }
 
+// The camera swings on arcs round the origin, which would be wide ones inside the room.
+TEST_P(RoomContentTest, LiesClearOfTheOrigin) {
+    constexpr float clearance = 3;
+    const Vector3 low = PositionOf("aStarBoxStart"), high = PositionOf("aStarBoxEnd");
+    EXPECT_GT(std::min(low.x, high.x), clearance);
+    EXPECT_GT(std::min(low.y, high.y), clearance);
+}
+
 TEST_P(RoomContentTest, StartPointsTouchNothing) {
     for (const char* start : startPoints) {
         std::array<Ref<Collider>, 8> buffer;
