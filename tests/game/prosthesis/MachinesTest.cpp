@@ -82,6 +82,9 @@ TEST_F(MachinesTest, SellsForCoinsAgainAndAgainButNotOnCredit) {
     // take it on contact.
     PlayerPackage()->SetMoney(price);
     PressKey(KeyCode::E);
+    ASSERT_TRUE(StepUntil([&] { return !shelf->Child(1)->ActiveSelf(); }, 1));
+    Step();
+    EXPECT_FALSE(machine->GetTransform()->Find("canvas/des")->ActiveSelf()) << "the sold goods is no longer described";
     PlacePlayer(PadOf(machine, "touch/1") - Vector2(0, 1));
     StepSeconds(2);
     EXPECT_EQ(PlayerPackage()->Money(), 0);

@@ -197,6 +197,7 @@ void MachineBuild::PurchaseGood(Ref<UIViewItemParam> shown, Ref<Transform> role)
 
 void MachineBuild::Deliver(Ref<UIViewItemParam> shown, Ref<SceneObject> goods) {
     shown->SetActive(false);
+    if (targetTouch && GoodsAt(touchs, targetTouch) == shown) StandAt(nullptr);  // Nothing is left to describe.
     boliCon->PlayRewindFrameAnimaByType("ACT", 1, false, [this] { buying = false; });
 
     // It may have been taken while the door opened.
