@@ -19,6 +19,8 @@ const Ending endings[] = {
      [](BulletBase& bullet) {
          bullet.canMove = true;
          bullet.distance = 0.01f;
+         // For a kind that its parent carries, and that measures its range from where it was put.
+         bullet.GetTransform()->SetPosition(bullet.GetMassCenter() + Vector3(0.1f, 0, 0));
      }},
     {"struck a wall",
      [](BulletBase& bullet) {
@@ -111,7 +113,9 @@ TEST_P(BulletReuseTest, HoweverItsLastFlightEndedItFliesLikeANewOne) {
         const BulletFlight flight(bullet);
         Soil(*bullet);
         ending.end(*bullet);
-        if (!StepUntil([&] { return !flight; }, 1)) bullet->Recycle();  // A kind that is never launched stays.
+        // Back in its pool, which should have ended the flight; a kind that is never launched stays out.
+        const auto isBack = [&] { return ObjPool::IsExistInPool(bullet->recyclePath, bullet->GetSceneObject()); };
+        if (!StepUntil(isBack, 1)) bullet->Recycle();
         ASSERT_EQ(ObjPool::CountInPool(bullet->recyclePath), 1);
         for (const auto copy : Flying()) copy->SetActive(false);
 
