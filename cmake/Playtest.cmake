@@ -1,0 +1,29 @@
+# The developers' tools that play the game: the playtest, which ./check runs through CTest, and the benchmarks.
+
+scrapheart_sources(playtest_sources tools/playtest)
+scrapheart_executable(playtest ${playtest_sources})
+target_link_libraries(playtest PRIVATE CLI11::CLI11)
+target_precompile_headers(playtest PRIVATE <engine/base/Standard.h> <engine/Scripting.h>)
+add_dependencies(playtest content)
+
+# Plays in ./check, as a player would: through the floor without harm, idly until death, and at random.
+function(scrapheart_playtest name)
+    cmake_parse_arguments(PARSE_ARGV 1 run "" "EXPECT" "")
+    add_test(NAME playtest_${name} COMMAND playtest ${run_UNPARSED_ARGUMENTS})
+    set_tests_properties(playtest_${name} PROPERTIES TIMEOUT 900 LABELS playtest)
+    if(run_EXPECT)
+        set_tests_properties(playtest_${name} PROPERTIES PASS_REGULAR_EXPRESSION "\"outcome\":\"${run_EXPECT}\"")
+    endif()
+endfunction()
+
+# The sanitizers make a run some ten times as slow; three runs are the fewest that show whether a run leaves anything
+# behind.
+if(SCRAPHEART_SANITIZE)
+    set(floor_runs 1)
+else()
+    set(floor_runs 3)
+endif()
+scrapheart_playtest(floor --seed 1 --runs ${floor_runs} --invulnerable)
+scrapheart_playtest(floor_english --seed 11 --invulnerable --language EN --size 2520x1080)
+scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
+scrapheart_playtest(random --seed 1 --player random)

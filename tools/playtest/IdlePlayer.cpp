@@ -1,0 +1,15 @@
+#include "IdlePlayer.h"
+
+#include "Fingers.h"
+#include "game/core/Core.h"
+
+void IdlePlayer::Play(Fingers& fingers) {
+    const int room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Id() : 0;
+    if (firstRoom == 0) firstRoom = room;
+    idle = idle || (room != 0 && room != firstRoom);
+    if (idle) {
+        fingers.LiftAll();
+    } else {
+        good.Play(fingers);
+    }
+}

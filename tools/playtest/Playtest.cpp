@@ -1,0 +1,199 @@
+#include "Playtest.h"
+
+#include <unistd.h>
+
+#include "GoodPlayer.h"
+#include "IdlePlayer.h"
+#include "RandomPlayer.h"
+#include "engine/Scripting.h"
+#include "engine/input/Input.h"
+#include "game/core/Core.h"
+#include "game/core/GameInit.h"
+#include "game/core/data/GAssetMgr.h"
+#include "game/core/time/TimeCallCoroutine.h"
+#include "game/roles/RoleInfoMgr.h"
+#include "game/roles/RoleProperty.h"
+
+namespace {
+
+constexpr const char* floorScene = "FirstFloor";
+constexpr const char* tutorialScene = "TeachScene";
+
+// Game seconds without progress, and in all, after which a run counts as stuck.
+constexpr double stuckSeconds = 150, idleStuckSeconds = 600, longestRun = 45 * 60;
+constexpr int randomFrames = 18000;
+constexpr int fightFramesBeforeShot = 180;
+
+// FNV-1a, over the bytes of plain values.
+struct Hasher {
+    template <class T>
+    void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+int LivingEnemyCount() {
+    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<RoleProperty>(), [](auto role) {
+        return role->RoleType() == RoleTypeEnum::ENEMY && !role->IsDead();
+    }));
+}
+
+}  // namespace
+
+Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
+    preferences = std::filesystem::temp_directory_path() / fmt::format("scrapheart-playtest-{}", getpid());
+    std::filesystem::remove_all(preferences);
+    std::filesystem::create_directories(preferences);
+
+    Vector2 windowSize(options.size);
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shots);
+        window.emplace(Window::Options{.title = "Scrapheart playtest", .size = options.size, .offscreen = true});
+        windowSize = Vector2(window->PixelSize());
+    }
+    engine.emplace(EngineSetup{.contentFolder = Resources::DefaultFolder(),
+                               .preferencesFolder = preferences,
+                               .seed = options.seed,
+                               .windowSize = windowSize,
+                               .version = SCRAPHEART_VERSION,
+                               .repeatable = true});
+    if (!options.language.empty()) GameMgr::SetGameConfigValue("language", options.language);
+    GameMgr::GameInit();
+
+    MessageCenter::RegisterResquest("GameAllOver", [this] { victory = true; });
+    MessageCenter::RegisterResquest("GameOverFinish", [this] { death = true; });
+    MessageCenter::RegisterResquest("PlayerEnterRoom", [this] {
+        ++roomsEntered;
+        framesInFight = 0;
+    });
+    for (const char* progress : {"RoleDie", "PlayerEnterRoom", "AllEnemyRoomClear", "PlayerGetCoin"}) {
+        MessageCenter::RegisterResquest(progress, [this] { lastProgressFrame = Clock::Frame(); });
+    }
+}
+
+Playtest::~Playtest() {
+    style.reset();
+    engine.reset();
+    window.reset();
+    std::filesystem::remove_all(preferences);
+}
+
+std::unique_ptr<PlayStyle> Playtest::MakeStyle(std::uint32_t seed) const {
+    if (options.player == "idle") return std::make_unique<IdlePlayer>(seed);
+    if (options.player == "random") return std::make_unique<RandomPlayer>(seed);
+    return std::make_unique<GoodPlayer>(seed);
+}
+
+void Playtest::StartScene() {
+    const std::string scene = options.from == "tutorial" ? tutorialScene : floorScene;
+    if (runsMade++ > 0) GameInit::ClearGameAsset();
+    Scenes::Load(scene);
+}
+
+RunReport Playtest::Run(std::uint32_t seed) {
+    RunReport report{.seed = seed};
+    Random::Seed(seed);
+    fingers.LiftAll();
+    style = MakeStyle(seed);
+    victory = death = false;
+    roomsEntered = 0;
+    shotsTaken.clear();
+    StartScene();
+
+    const std::int64_t firstFrame = Clock::Frame();
+    lastProgressFrame = firstFrame;
+    Hasher hasher;
+    const bool randomly = options.player == "random";
+    const double patience = options.player == "idle" ? idleStuckSeconds : stuckSeconds;
+
+    for (;;) {
+        const std::int64_t frames = Clock::Frame() - firstFrame;
+        if (frames == 4) Note(report);
+        if (victory || death) {
+            report.outcome = victory ? "victory" : "death";
+            if (!randomly) break;
+        }
+        if (randomly && frames >= randomFrames) {
+            report.outcome = "timeout";
+            break;
+        }
+        if (!randomly && ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||
+                          frames * Clock::fixedStep > longestRun)) {
+            report.outcome = "stuck";
+            report.where = Where();
+            if (window) Shoot(fmt::format("{}-stuck", seed));
+            break;
+        }
+        if (Application::QuitRequested()) {
+            report.outcome = "stuck";
+            report.where = "the game quit";
+            break;
+        }
+
+        style->Play(fingers);
+        Step(report);
+
+        if (frames % 60 == 0) {
+            if (const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer()) {
+                hasher.Add(player->GetTransform()->Position());
+                hasher.Add(player->Heart());
+            }
+            hasher.Add(LivingEnemyCount());
+            hasher.Add(roomsEntered);
+        }
+    }
+    fingers.LiftAll();
+    Input::FeedReleaseAll();
+
+    report.rooms = roomsEntered;
+    report.seconds = (Clock::Frame() - firstFrame) * Clock::fixedStep;
+    hasher.Add(report.rooms);
+    hasher.Add(Clock::Frame() - firstFrame);
+    report.hash = hasher.hash;
+    return report;
+}
+
+void Playtest::Step(RunReport& report) {
+    if (options.invulnerable) {
+        if (const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer()) player->SetGodMode(true);
+    }
+    engine->Step(Clock::fixedStep);
+
+    for (const std::string& fault : Faults::Take()) {
+        ++report.errors;
+        fmt::print(stderr, "playtest: seed {}: {}: {}\n", report.seed, Where(), fault);
+        if (report.where.empty()) report.where = fault;
+    }
+
+    if (!window) return;
+    const std::string room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Name() : Scenes::Current();
+    framesInFight = LivingEnemyCount() > 0 ? framesInFight + 1 : 0;
+    if (framesInFight == fightFramesBeforeShot) Shoot(fmt::format("{:02}-{}-fight", roomsEntered, room));
+}
+
+void Playtest::Note(RunReport& report) {
+    report.objects = static_cast<int>(Scenes::Objects(Inactive::Include).size());
+    report.tweens = Tweens::Count();
+    report.timers = TimeCallCoroutine::NamedTimerCount() + Routines::Count();
+    report.handlers = MessageCenter::RegistrationCount();
+}
+
+void Playtest::Shoot(const std::string& name) {
+    if (!shotsTaken.insert(name).second) return;
+    window->Draw();
+    const std::filesystem::path file = options.shots / (name + ".png");
+    if (!window->ReadPixels().SavePng(file)) fmt::print(stderr, "playtest: could not write {}\n", file.string());
+    window->Present();
+}
+
+std::string Playtest::Where() const {
+    std::string where = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Name() : Scenes::Current();
+    if (const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer()) {
+        const Vector3 at = player->GetTransform()->Position();
+        where += fmt::format(" at ({:.2f}, {:.2f})", at.x, at.y);
+    }
+    if (style) where += ", while it " + style->Doing();
+    return where;
+}

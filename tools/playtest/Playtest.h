@@ -1,0 +1,66 @@
+// Runs the real game as the program does, with a fixed step and no waiting, and plays it through one PlayStyle after
+// another. Each run ends in a victory, a death, a timeout or being stuck, and is summed up in one JSON line.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "Fingers.h"
+#include "PlayStyle.h"
+#include "engine/Engine.h"
+#include "engine/window/Window.h"
+
+struct PlaytestOptions {
+    std::uint32_t seed = 1;
+    int runs = 1;
+    std::string from = "floor";   // or "tutorial"
+    std::string player = "good";  // or "idle", "random"
+    bool invulnerable = false;
+    std::string language;  // CN or EN; empty keeps what is stored.
+    glm::ivec2 size{1920, 1080};
+    std::filesystem::path shots;  // Empty: none.
+};
+
+struct RunReport {
+    std::uint32_t seed = 0;
+    std::string outcome;
+    int rooms = 0;
+    double seconds = 0;
+    int errors = 0;
+    std::uint64_t hash = 0;
+    std::string where;  // Of a fault or of being stuck.
+    // What lives when the run has just begun, to tell whether runs leave something behind.
+    int objects = 0, tweens = 0, timers = 0, handlers = 0;
+};
+
+class Playtest {
+public:
+    explicit Playtest(const PlaytestOptions& options);
+    ~Playtest();
+
+    RunReport Run(std::uint32_t seed);
+
+private:
+    std::unique_ptr<PlayStyle> MakeStyle(std::uint32_t seed) const;
+    void StartScene();
+    void Step(RunReport& report);
+    void Note(RunReport& report);
+    void Shoot(const std::string& name);
+    std::string Where() const;
+
+    PlaytestOptions options;
+    std::filesystem::path preferences;
+    std::optional<Window> window;
+    std::optional<Engine> engine;
+    Fingers fingers;
+    std::unique_ptr<PlayStyle> style;
+
+    int runsMade = 0;
+    // Set by the hub.
+    bool victory = false, death = false;
+    int roomsEntered = 0;
+    std::int64_t lastProgressFrame = 0;
+    std::set<std::string> shotsTaken;
+    int framesInFight = 0;
+};
