@@ -16,14 +16,17 @@ function(scrapheart_playtest name)
     endif()
 endfunction()
 
-# The sanitizers make a run some ten times as slow; three runs are the fewest that show whether a run leaves anything
-# behind.
+# The sanitizers make a run some ten times as slow, so they get fewer.
 if(SCRAPHEART_SANITIZE)
     set(floor_runs 1)
+    set(many_runs 4)
 else()
-    set(floor_runs 3)
+    set(floor_runs 2)
+    set(many_runs 20)
 endif()
 scrapheart_playtest(floor --seed 1 --runs ${floor_runs} --invulnerable)
 scrapheart_playtest(floor_english --seed 11 --invulnerable --language EN --size 2520x1080)
 scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
+# Runs in one process, which must leave nothing behind.
+scrapheart_playtest(runs --seed 21 --runs ${many_runs} --player idle)
 scrapheart_playtest(random --seed 1 --player random)

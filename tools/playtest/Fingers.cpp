@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/input/GInputMgr.h"
 
 Vector2 Fingers::Landing(const Stick& stick) {
     return Application::ScreenSize() * Vector2(stick.screenShare, 0.45f);
@@ -10,6 +11,12 @@ Vector2 Fingers::Landing(const Stick& stick) {
 void Fingers::Hold(Stick& stick, std::optional<Vector2> push) {
     if (!push) {
         if (std::exchange(stick.down, false)) Input::FeedTouch(stick.id, TouchPhase::Ended, stick.at);
+        stick.unheard = false;
+        return;
+    }
+    if (stick.unheard && stick.down) {
+        Input::FeedTouch(stick.id, TouchPhase::Ended, stick.at);
+        stick.down = stick.unheard = false;
         return;
     }
     const float length = glm::length(*push);
@@ -23,6 +30,11 @@ void Fingers::Hold(Stick& stick, std::optional<Vector2> push) {
     if (to == stick.at) return;
     stick.at = to;
     Input::FeedTouch(stick.id, TouchPhase::Moved, to);
+}
+
+void Fingers::Watch() {
+    if (GInputMgr::TouchEnable()) return;
+    move.unheard = aim.unheard = true;
 }
 
 void Fingers::Move(std::optional<Vector2> push) {

@@ -28,6 +28,10 @@ public:
     // Lifts every finger, as between runs.
     void LiftAll();
 
+    // Once a frame, before the fingers move. A stick that was held while the game did not listen to touches is
+    // lifted and put down again, as a player does when the stick does not follow.
+    void Watch();
+
     // A flick of the move stick: the finger lands and leaves quickly, far from where it landed.
     void Flick(Vector2 direction);
 
@@ -38,6 +42,7 @@ private:
         int id;
         float screenShare;  // Where it lands, from the left.
         bool down = false;
+        bool unheard = false;  // Held while the game did not listen.
         Vector2 at{};
     };
 

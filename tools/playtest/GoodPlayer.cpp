@@ -266,7 +266,10 @@ bool GoodPlayer::FitCarriedItem(Fingers&) {
 }
 
 Vector2 GoodPlayer::Towards(Vector2 feet, Vector2 goal) {
-    if (glm::distance(feet, goal) < arrived) return {};
+    const float distance = glm::distance(feet, goal);
+    if (distance < arrived) return {};
+    // Near a goal in the open, or one too close to a wall for the grown map, it goes straight.
+    if (distance < leanOn && map.Clear(feet, goal)) return (goal - feet) / distance * std::min(1.0f, distance / 0.15f);
     if (!wayGoal || glm::distance(*wayGoal, goal) > 0.2f || --framesToReplan <= 0 || way.empty()) {
         framesToReplan = replanFrames;
         wayGoal = goal;
@@ -283,7 +286,8 @@ Vector2 GoodPlayer::Towards(Vector2 feet, Vector2 goal) {
     }
     const Vector2 to = way[ahead] - feet;
     const float length = glm::length(to);
-    if (length < 1e-4f) return {};
+    // Where the goal lies too near a wall for the body, the way ends short of it, and the last bit is leaned into.
+    if (ahead + 1 == way.size() && length < arrived) return Normalized(goal - feet);
     // Slows down for the last step, so as not to overshoot.
     return to / length * std::min(1.0f, std::max(0.35f, length / 0.15f));
 }

@@ -132,6 +132,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
             break;
         }
 
+        fingers.Watch();
         style->Play(fingers);
         Step(report);
 
@@ -178,6 +179,18 @@ void Playtest::Note(RunReport& report) {
     report.tweens = Tweens::Count();
     report.timers = TimeCallCoroutine::NamedTimerCount() + Routines::Count();
     report.handlers = MessageCenter::RegistrationCount();
+
+    for (const Ref<SceneObject> object : Scenes::Objects(Inactive::Include)) ++report.objectNames[object->Name()];
+    // The hub lists its handlers in the log, as a line with each name followed by one with their count.
+    std::string name;
+    Log::Redirect([&](Log::Level, const std::string& line) {
+        if (const auto key = line.find(" key"); key != std::string::npos) name = line.substr(key + 4);
+        if (const auto value = line.find(" value"); value != std::string::npos) {
+            report.handlerNames[name] += std::atoi(line.c_str() + value + 6);
+        }
+    });
+    MessageCenter::Log();
+    Log::Redirect([](Log::Level, const std::string&) {});
 }
 
 void Playtest::Shoot(const std::string& name) {
@@ -195,5 +208,7 @@ std::string Playtest::Where() const {
         where += fmt::format(" at ({:.2f}, {:.2f})", at.x, at.y);
     }
     if (style) where += ", while it " + style->Doing();
+    where += fmt::format(" (enemies counted {}, living {}{}{})", GGameState::CurrentRoomEnemySum(), LivingEnemyCount(),
+                         GameMgr::RoomInTurn() ? ", in a wave" : "", GameMgr::GamePause() ? ", paused" : "");
     return where;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,8 @@ struct RunReport {
     std::string where;  // Of a fault or of being stuck.
     // What lives when the run has just begun, to tell whether runs leave something behind.
     int objects = 0, tweens = 0, timers = 0, handlers = 0;
+    // The same by name, to tell what grows.
+    std::map<std::string, int> objectNames, handlerNames;
 };
 
 class Playtest {

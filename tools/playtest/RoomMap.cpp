@@ -20,9 +20,13 @@ constexpr float shotHalfWidth = 0.06f;  // A bullet's radius and a margin.
 
 }  // namespace
 
+RoomMap::RoomMap() : earlierGrid(&AStarMgr::GetStarBase()) {}
+
 bool RoomMap::Refresh(Vector2 feet, int room) {
     const AStarBase& current = AStarMgr::GetStarBase();
-    const bool gameGridHolds = current.GridXSize() > 0 && current.GetNodeByPosition(Vector3(feet, 0));
+    // The game's grid is that of the last room that a door made, which may be of an earlier run.
+    const bool gameGridHolds =
+        &current != earlierGrid && current.GridXSize() > 0 && current.GetNodeByPosition(Vector3(feet, 0));
     if (gameGridHolds) {
         const std::size_t freeCells = current.GetAllWorldPosByBarrier(false).size();
         if (&current == madeFrom && freeCells == madeFromFreeCells) return true;

@@ -11,6 +11,9 @@
 
 class RoomMap {
 public:
+    // At the start of a run.
+    RoomMap();
+
     // Rebuilds the map when the game has rebuilt its grid, or when the player is in another room. False while there
     // is none.
     bool Refresh(Vector2 feet, int room);
@@ -35,6 +38,7 @@ private:
     std::optional<std::array<int, 2>> Cell(Vector2 point) const;
     void Grow();
 
+    const AStarBase* earlierGrid;  // The game's grid when the run began, which is of no room of this run.
     // Of the grid that the map was made from, to tell when the game has made another.
     const AStarBase* madeFrom = nullptr;
     std::size_t madeFromFreeCells = 0;

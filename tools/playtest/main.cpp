@@ -21,16 +21,33 @@ std::string Line(const RunReport& report) {
     return line.dump();
 }
 
-// Whatever lives at the start of a run must not grow from the second run on, when the pools are warm.
-std::string Growth(const RunReport& second, const RunReport& later) {
+// Whatever lives at the start of a run must not grow from run to run. A pool may still grow to the most that was ever
+// needed at once, so only a count that rises at each of three points (half way, three quarters of the way and at
+// the end) counts as growth.
+bool Rises(int half, int threeQuarters, int last) {
+    return half < threeQuarters && threeQuarters < last;
+}
+
+std::string Growth(const RunReport& before, const RunReport& between, const RunReport& later) {
     std::string grown;
-    const auto check = [&](const char* what, int before, int now) {
-        if (now > before) grown += fmt::format(" {} {} -> {}", what, before, now);
+    const auto check = [&](const char* what, int then, int meanwhile, int now) {
+        if (Rises(then, meanwhile, now)) grown += fmt::format(" {} {} -> {} -> {}", what, then, meanwhile, now);
     };
-    check("objects", second.objects, later.objects);
-    check("tweens", second.tweens, later.tweens);
-    check("timers", second.timers, later.timers);
-    check("handlers", second.handlers, later.handlers);
+    check("objects", before.objects, between.objects, later.objects);
+    check("tweens", before.tweens, between.tweens, later.tweens);
+    check("timers", before.timers, between.timers, later.timers);
+    check("handlers", before.handlers, between.handlers, later.handlers);
+    if (grown.empty()) return grown;
+    const auto named = [&](const char* what, const std::map<std::string, int>& then,
+                           const std::map<std::string, int>& now) {
+        for (const auto& [name, count] : now) {
+            const auto was = then.find(name);
+            const int earlier = was == then.end() ? 0 : was->second;
+            if (count > earlier) grown += fmt::format("\n  {} {}: {} -> {}", what, name, earlier, count);
+        }
+    };
+    named("object", before.objectNames, later.objectNames);
+    named("handler", before.handlerNames, later.handlerNames);
     return grown;
 }
 
@@ -68,11 +85,14 @@ int main(int argc, char** argv) {
                            report.errors > 0 ? fmt::format("{} errors", report.errors) : "stuck", report.where);
             }
             reports.push_back(report);
-            if (reports.size() > 2) {
-                if (const std::string grown = Growth(reports[1], report); !grown.empty()) {
-                    failed = true;
-                    fmt::print(stderr, "playtest: seed {}: what a run leaves behind grows:{}\n", report.seed, grown);
-                }
+        }
+        constexpr int fewestRunsToCompare = 4;
+        if (options.runs >= fewestRunsToCompare) {
+            const RunReport& half = reports[options.runs / 2 - 1];
+            const RunReport& threeQuarters = reports[options.runs * 3 / 4 - 1];
+            if (const std::string grown = Growth(half, threeQuarters, reports.back()); !grown.empty()) {
+                failed = true;
+                fmt::print(stderr, "playtest: what a run leaves behind grows:{}\n", grown);
             }
         }
         Log::Redirect({});
