@@ -7,6 +7,9 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/roles/RoleInfoMgr.h"
+#include "game/roles/RolePackage.h"
 #include "game/ui/base/UIBase.h"
 #include "game/ui/base/UICamera.h"
 #include "game/ui/base/UIEventListenItem.h"
@@ -154,6 +157,20 @@ TEST_P(ViewLayoutTest, TheDisplayOfALevelItsTipsAndTheCurtainFitTheScreenInBothL
 
     MessageCenter::MessageDispatch("LoadingControl", {true});
     Check("curtain", canvas->Find("loading"));
+}
+
+TEST_P(ViewLayoutTest, TheTutorialsGuideOverTheRolePanelFitsTheScreenInBothLanguages) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("TeachScene");
+    Step(4);
+    for (const auto item : Scenes::FindAll<GProsthesisAbs>()) {
+        if (item->ID == "ghostRounds") RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos(item->GetTransform()->Position());
+    }
+    ASSERT_TRUE(
+        StepUntil([] { return !RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->Prosthesis().empty(); }));
+    PressKey(KeyCode::Tab);
+    StepSeconds(1.5f);
+    Check("tutorialGuide", UICamera::mCamera->GetTransform()->Find("UITeachView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
