@@ -18,7 +18,7 @@ void PrintTo(const GunRobot& robot, std::ostream* out) {
 }
 
 // In the sorting hall, the player stands behind a crate and the robot comes in below it.
-class GunRobotTest : public EnemyRoomTest, public testing::WithParamInterface<GunRobot> {
+class SortingHallTest : public EnemyRoomTest {
 protected:
     static constexpr int hallRows = 13;
 
@@ -34,7 +34,7 @@ protected:
     }
 
     static std::string Gun(const GunRobot& robot) {
-        return ObjPool::Dequeue(std::string("prefabs/enemy/") + robot.prefab)
+        return Templates::Load(std::string("prefabs/enemy/") + robot.prefab)
             ->GetComponent<NormalGunAIB>()
             ->gunAssetPath;
     }
@@ -47,6 +47,8 @@ protected:
         return guns;
     }
 };
+
+class GunRobotTest : public SortingHallTest, public testing::WithParamInterface<GunRobot> {};
 
 TEST_P(GunRobotTest, WakesGetsRoundCoverKeepsFiringForAMinuteAndDiesOnce) {
     const GunRobot robot = GetParam();
@@ -73,7 +75,7 @@ TEST_P(GunRobotTest, WakesGetsRoundCoverKeepsFiringForAMinuteAndDiesOnce) {
 }
 
 // A knock-back can leave its feet inside the crate, from where no path leads.
-TEST_F(GunRobotTest, PushedIntoACrateItWalksOutAndFiresOn) {
+TEST_F(SortingHallTest, PushedIntoACrateItWalksOutAndFiresOn) {
     const Ref<AIBehaviour> enemy = BringWaveEnemy("trooper", Cell(2, 6, hallRows), "enemyGun-3");
     ASSERT_TRUE(StepUntil([&] { return bool(enemy->GetRolePackage()->CurrentHandGun()); }, 4));
     const Vector3 inCrate = Util::WorldPosTranslateZ({Cell(4.5f, 3, hallRows) - Vector2(0, 0.15f), 0});
@@ -89,7 +91,7 @@ TEST_F(GunRobotTest, PushedIntoACrateItWalksOutAndFiresOn) {
     EXPECT_GT(EnemyShots(), shotsBefore);
 }
 
-TEST_F(GunRobotTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserve) {
+TEST_F(SortingHallTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserve) {
     const Ref<AIBehaviour> warden = BringTrapEnemy("warden", Cell(9, 2, hallRows));
     ASSERT_TRUE(StepUntil([&] { return bool(warden->GetRolePackage()->CurrentHandGun()); }, 6));
     const Ref<GWeaponBase> gun = warden->GetRolePackage()->CurrentHandGun();
@@ -116,7 +118,7 @@ TEST_F(GunRobotTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserve) 
     EXPECT_GT(std::ranges::count(shooters, gun), shotsBefore);
 }
 
-TEST_F(GunRobotTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
+TEST_F(SortingHallTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
     for (const bool roomGoes : {true, false}) {
         for (const char* kind : {"scout", "trooper", "bulwark", "hopper", "warden", "turret", "snare"}) {
             SCOPED_TRACE(fmt::format("{} {}", kind, roomGoes ? "room" : "target"));
@@ -142,6 +144,58 @@ TEST_F(GunRobotTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
         }
     }
 }
+
+struct Rhythm {
+    const char* prefab;
+    int volleysInABurst, bulletsInAVolley;
+    float fewestSecondsBetweenBursts, mostSecondsBetweenBursts;
+};
+
+void PrintTo(const Rhythm& rhythm, std::ostream* out) {
+    *out << rhythm.prefab;
+}
+
+class GunRobotRhythmTest : public SortingHallTest, public testing::WithParamInterface<Rhythm> {};
+
+// In the open, each fires to a rhythm of its own: volleys a frame apart are one, and those less than a second apart
+// make a burst.
+TEST_P(GunRobotRhythmTest, FiresToItsOwnRhythm) {
+    const Rhythm rhythm = GetParam();
+    PlacePlayer(Cell(9, 4, hallRows));
+    const Ref<AIBehaviour> enemy = rhythm.prefab == std::string("warden")
+                                       ? BringTrapEnemy(rhythm.prefab, Cell(9, 8, hallRows))
+                                       : BringWaveEnemy(rhythm.prefab, Cell(9, 8, hallRows), Gun({rhythm.prefab}));
+    ASSERT_TRUE(StepUntil([&] { return bool(enemy->GetRolePackage()->CurrentHandGun()); }, 6));
+
+    std::vector<std::pair<double, int>> volleys;  // When, and how many bullets.
+    for (const double end = Clock::Time() + 25; Clock::Time() < end;) {
+        const int before = EnemyShots();
+        Step();
+        if (EnemyShots() > before) volleys.emplace_back(Clock::Time(), EnemyShots() - before);
+    }
+    ASSERT_FALSE(volleys.empty());
+    std::vector<std::vector<double>> bursts;
+    for (const auto& [when, bullets] : volleys) {
+        EXPECT_EQ(bullets, rhythm.bulletsInAVolley);
+        if (bursts.empty() || when - bursts.back().back() > 1) bursts.emplace_back();
+        bursts.back().push_back(when);
+    }
+    ASSERT_GE(bursts.size(), 4u);
+    // The first and the last may be cut short by the watch.
+    for (std::size_t index = 1; index + 1 < bursts.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(std::ssize(bursts[index]), rhythm.volleysInABurst);
+        const double pause = bursts[index].front() - bursts[index - 1].back();
+        EXPECT_GE(pause, rhythm.fewestSecondsBetweenBursts);
+        EXPECT_LE(pause, rhythm.mostSecondsBetweenBursts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotRhythmTest,
+                         testing::Values(Rhythm{"scout", 1, 1, 1.6f, 1.8f}, Rhythm{"trooper", 3, 1, 1.5f, 8},
+                                         Rhythm{"bulwark", 2, 5, 1.5f, 8}, Rhythm{"hopper", 1, 1, 2.9f, 4.1f},
+                                         Rhythm{"warden", 14, 1, 1, 8}),
+                         [](const auto& info) { return std::string(info.param.prefab); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotTest,
                          testing::Values(GunRobot{"scout", false, 0, 2, false}, GunRobot{"trooper", false, 0, 3, false},
