@@ -78,6 +78,11 @@ TEST_F(BulletKindsTest, AShootableBulletDiesOfASlowingShotButNotOfFireAndItsCopi
     StepSeconds(1);
     EXPECT_EQ(disappeared, 2);
     EXPECT_EQ(ObjPool::CountInPool("prefabs/bullet/fireproofBullet"), 1);
+
+    const auto again = Launch({.kind = "fireproofBullet", .speed = 0, .castTag = "Player"});
+    ASSERT_EQ(again, bubble);
+    StepSeconds(1);
+    EXPECT_TRUE(again->IsAlive()) << "no death is left over from before it went back";
 }
 
 TEST_F(BulletKindsTest, ABeamSpansItsEndsAndVanishesIntoItsPool) {
