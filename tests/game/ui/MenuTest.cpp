@@ -71,7 +71,11 @@ TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsI
         EXPECT_FALSE(Shown(button + "/off"));
         EXPECT_EQ(Node(button + "/on")->GetComponent<Image>()->GetColor(), Color::FromHex(0xa14d4a));
 
-        Tap(PixelOf(Node("gameSetting/main/panel/buttons/continue")));
+        if (site == LAND) {
+            Tap(PixelOf(Node("gameSetting/main/panel/buttons/continue")));
+        } else {
+            PressKey(KeyCode::Escape);
+        }
         EXPECT_FALSE(Shown("gameSetting/main"));
         EXPECT_FALSE(GameMgr::GamePause());
         EXPECT_FALSE(fullScreen.back());
