@@ -40,15 +40,20 @@ TEST_F(MenuTest, TheStartButtonLeadsThroughTheCurtainIntoTheTutorialUntilItIsPas
     }
 }
 
-TEST_F(MenuTest, TheTitleShowsItsVersionAndReadiesItsMusicAlsoWhileMusicIsOff) {
+TEST_F(MenuTest, TheTitleShowsItsVersionAndItsMusicPlaysAlsoWhenSwitchedOnLater) {
+    SoundLog heard;
     for (const bool musicOn : {true, false}) {
         AudioMgr::SetMusicEnable(musicOn);
-        SoundLog heard;
+        GameMgr::SetGameConfigValue("musicEnable", musicOn);
+        heard.Clear();
         LoadScene("StartScene");
         EXPECT_EQ(TitleNode("../version")->GetComponent<Label>()->Text(), "Version:" SCRAPHEART_VERSION);
         EXPECT_EQ(heard.Count("music_title"), musicOn ? 1 : 0);
-        EXPECT_TRUE(AudioMgr::GetMusicClipByID(AudioMgr::bgMusic));
     }
+    // Music that was off at start-up comes on with its switch.
+    TapTitle("settings");
+    Tap(PixelOf(Node("settingView/main/music/toggle")));
+    EXPECT_EQ(heard.Count("music_title"), 1);
 }
 
 TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsItsButtonsUnderThePointer) {
