@@ -158,4 +158,24 @@ TEST_F(MachinesTest, StandingAtARecyclingMachineOpensItsScreenOnce) {
                 testing::ElementsAre("decomposeMachine", "decomposeMachine", "dismantleMachine", "dismantleMachine"));
 }
 
+TEST_F(MachinesTest, EachMachineExplainsItselfOnlyOnTheFirstVisit) {
+    const std::vector<std::pair<Vector2, const char*>> machines = {
+        {PadOf(Vending(), "touch/1"), "teach_firstFitRoom_buy"},
+        {PositionOf(Scenes::Find<MachineDecompose>()) - Vector2(0, 0.1f), "teach_firstFitRoom_equip"},
+        {PositionOf(Scenes::Find<MachineDismantle>()) - Vector2(0, 0.1f), "teach_firstFitRoom_package"}};
+    const auto visit = [&](Vector2 spot) {
+        PlacePlayer(spot);
+        StepSeconds(0.5f);
+        const std::string shown = tip;
+        PlacePlayer(spot - Vector2(0, 1.2f));
+        StepSeconds(0.5f);
+        EXPECT_EQ(tip, "") << "it closes on leaving";
+        return shown;
+    };
+    for (const auto& [spot, key] : machines) EXPECT_EQ(visit(spot), GAssetMgr::GetIntStr(key));
+
+    GameMgr::CrossFitRoom();
+    for (const auto& [spot, key] : machines) EXPECT_EQ(visit(spot), "");
+}
+
 }  // namespace
