@@ -32,6 +32,13 @@ int FingerId(const SDL_TouchFingerEvent& finger) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// What SDL keeps for the GL library, which stays loaded, is no leak.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}
+#endif
+
 Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -57,6 +64,9 @@ Window::Window(const Options& options)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Mesa frees some of what it holds only as it is unloaded, and by then the leak check of a sanitized build can no
+    // longer tell whose it was. The GL library, chosen by the attributes above, therefore stays loaded until the end.
+    SDL_GL_LoadLibrary(nullptr);
 
     // A window turns full-screen a moment after it opens; the logical screen needs the final shape from the start.
     glm::ivec2 size = options.size;
