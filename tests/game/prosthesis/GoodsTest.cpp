@@ -94,4 +94,29 @@ TEST_F(Goods, AShieldBurstsAfterItsTimeOrWhenToldAndGoesBackToItsPool) {
     EXPECT_EQ(ObjPool::CountInPool(RoleSheild_1::pool), 2);
 }
 
+TEST_F(Goods, AWornItemWearsOutOnItsThirdHitAndNoFurther) {
+    const int& dropped = CountMessages("RoleDropPro");
+    const float speed = Stats().MoveSpeed();
+    const auto item = SpawnAt("prefabs/prosthesis/springLegs", Place())->GetComponent<GProsthesisAbs>();
+    EXPECT_EQ(item->OwnerRoleType(), RoleTypeEnum::UNKOWN);
+    Step(2);
+    player->Package()->EquipPro("springLegs", 2);
+    EXPECT_EQ(item->OwnerRoleType(), RoleTypeEnum::PLAYER);
+    const float fitted = Stats().MoveSpeed();
+    ASSERT_GT(fitted, speed);
+
+    item->Hit();
+    item->Hit();
+    EXPECT_EQ(Stats().MoveSpeed(), fitted);
+    EXPECT_EQ(dropped, 0);
+    item->Hit();
+    EXPECT_TRUE(item->Broken());
+    EXPECT_EQ(Stats().MoveSpeed(), speed);
+    EXPECT_EQ(dropped, 1);
+    item->Hit();
+    EXPECT_EQ(Stats().MoveSpeed(), speed);
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(player->Package()->GetEquipProBySite(2), item) << "it stays in the worn list until replaced";
+}
+
 }  // namespace
