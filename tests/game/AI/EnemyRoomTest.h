@@ -42,8 +42,13 @@ protected:
     }
 
     // As a wave brings it: inactive, told its target and its parameter, then shown and told it has found the player.
-    Ref<AIBehaviour> BringWaveEnemy(const std::string& prefab, Vector2 where, const std::string& param = "") {
+    // `prepare` sees it before its first frame.
+    using Prepare = std::function<void(Ref<AIBehaviour>)>;
+
+    Ref<AIBehaviour> BringWaveEnemy(const std::string& prefab, Vector2 where, const std::string& param = "",
+                                    const Prepare& prepare = {}) {
         const Ref<SceneObject> enemy = ObjPool::Dequeue("prefabs/enemy/" + prefab);
+        if (prepare) prepare(enemy->GetComponent<AIBehaviour>());
         enemy->GetTransform()->SetPosition(Util::WorldPosTranslateZ({where, 0}));
         enemy->SetActive(false);
         const Ref<AIBehaviour> brain = enemy->GetComponent<AIBehaviour>();
@@ -57,8 +62,9 @@ protected:
     }
 
     // As a trap point brings it: shown where it stands, to find the player by itself.
-    Ref<AIBehaviour> BringTrapEnemy(const std::string& prefab, Vector2 where) {
+    Ref<AIBehaviour> BringTrapEnemy(const std::string& prefab, Vector2 where, const Prepare& prepare = {}) {
         const Ref<SceneObject> enemy = ObjPool::Dequeue("prefabs/enemy/" + prefab);
+        if (prepare) prepare(enemy->GetComponent<AIBehaviour>());
         enemy->GetTransform()->SetPosition(Util::WorldPosTranslateZ({where, 0}));
         enemy->SetActive(true);
         GameMgr::AddEntityToRoom(enemy);
