@@ -71,6 +71,7 @@ TEST_P(GunRobotTest, WakesGetsRoundCoverKeepsFiringForAMinuteAndDiesOnce) {
     EXPECT_GE(CoinsAbout() - coinsBefore, robot.fewestCoins);
     EXPECT_LT(CoinsAbout() - coinsBefore, std::max(robot.mostCoins, robot.fewestCoins + 1));
     EXPECT_EQ(FreeGuns().size(), robot.dropsGun ? 1u : 0u);
+    enemy->StopFollow();
     EXPECT_EQ(enemy->GetRoleState(), RoleState::DEAD);
 }
 
