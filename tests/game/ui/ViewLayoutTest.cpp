@@ -130,6 +130,8 @@ TEST_P(ViewLayoutTest, TheTitleAndTheMenusFitTheScreenInBothLanguages) {
     Check("victory", View("gameAllOver")->GetTransform());
     View("gameAllOver")->Close();
 
+    View("gameSetting")->Open(UserViewSite::LAND);
+    Check("pauseInTheFirstRoom", View("gameSetting")->GetTransform());
     View("gameSetting")->Open(UserViewSite::WARGAME);
     Check("pause", View("gameSetting")->GetTransform());
     View("settingView")->Open();
