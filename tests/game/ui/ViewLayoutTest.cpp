@@ -175,6 +175,38 @@ TEST_P(ViewLayoutTest, TheTutorialsGuideOverTheRolePanelFitsTheScreenInBothLangu
     Check("tutorialGuide", UICamera::mCamera->GetTransform()->Find("UITeachView"));
 }
 
+TEST_P(ViewLayoutTest, TheRolePanelAndTheMachineScreenFitTheScreenInBothLanguagesWhenFull) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("FirstFloor");
+    Step(4);
+    const auto player = RoleInfoMgr::GetMainPlayer();
+    const auto package = player->GetComponent<RolePackage>();
+    const auto& items = GAssetMgr::AssetPrefabJsonData().proInfos;
+    for (int i = 0; i < 32; ++i) {
+        const auto item = Templates::Spawn(items[i % items.size()].prefabPath)->GetComponent<GProsthesisAbs>();
+        item->SetRoleProperty(player);
+        item->SetRolePackage(package);
+        item->PickUp();
+        package->AddProsthesis(item);
+        if (i >= 16) package->EquipPro(item->ID, i - 16);
+    }
+    // The panel writes the names as it opens.
+    for (const std::string language : {"CN", "EN"}) {
+        SetLanguage(language);
+        View("roleInfo")->Open();
+        Step(2);
+        Check("rolePanelOpenedIn" + language, View("roleInfo")->GetTransform());
+        View("roleInfo")->Close();
+    }
+
+    for (const char* machine : {"decomposeMachine", "dismantleMachine"}) {
+        MessageCenter::MessageDispatch("CtrUIViewByName", {machine, true});
+        Step(2);
+        Check(machine, View("dismantleMachine")->GetTransform());
+        MessageCenter::MessageDispatch("CtrUIViewByName", {machine, false});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
                          testing::Values(Shape{"16x10", {1728, 1080}}, Shape{"16x9", {1920, 1080}},
                                          Shape{"21x9", {2520, 1080}}),
