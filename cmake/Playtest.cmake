@@ -25,6 +25,7 @@ else()
     set(many_runs 20)
 endif()
 scrapheart_playtest(floor --seed 1 --runs ${floor_runs} --invulnerable)
+scrapheart_playtest(tutorial --seed 1 --from tutorial --invulnerable)
 scrapheart_playtest(floor_english --seed 11 --invulnerable --language EN --size 2520x1080)
 scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
 # Runs in one process, which must leave nothing behind.

@@ -58,14 +58,17 @@ void Fingers::Press(Vector2 pixel) {
     Lift();
     Input::FeedTouch(tapFinger, TouchPhase::Began, pixel);
     pressed = true;
+    pressedAt = pixel;
 }
 
 void Fingers::Drag(Vector2 pixel) {
-    if (pressed) Input::FeedTouch(tapFinger, TouchPhase::Moved, pixel);
+    if (!pressed) return;
+    pressedAt = pixel;
+    Input::FeedTouch(tapFinger, TouchPhase::Moved, pixel);
 }
 
 void Fingers::Lift() {
-    if (std::exchange(pressed, false)) Input::FeedTouch(tapFinger, TouchPhase::Ended, Input::PointerPosition());
+    if (std::exchange(pressed, false)) Input::FeedTouch(tapFinger, TouchPhase::Ended, pressedAt);
 }
 
 void Fingers::LiftAll() {

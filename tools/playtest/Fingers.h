@@ -52,4 +52,5 @@ private:
     Stick move{.id = 8, .screenShare = 0.25f}, aim{.id = 9, .screenShare = 0.72f};
     static constexpr int tapFinger = 3;
     bool pressed = false;
+    Vector2 pressedAt{};
 };

@@ -41,7 +41,12 @@ constexpr int replanFrames = 20, rethinkFrames = 40, pickFrames = 15;
 constexpr Vector2 bulletReach{0.07f + 0.04f + 0.07f, 0.13f + 0.04f + 0.07f};
 constexpr float lookAhead = 0.5f, lookStep = 1.0f / 30;
 
-constexpr int stillFrames = 40, jiggleFrames = 15;
+// Frames in which the way to its goal must have grown shorter by so much, or it is held back.
+constexpr int blockedFrames = 90, jiggleFrames = 15;
+constexpr float progressNeeded = 0.2f;
+
+// Of the role panel.
+constexpr int panelFrames = 30, dragFrames = 5, dragSteps = 3, explanationFrames = 45, mostFittingsInARoom = 6;
 
 Vector2 Feet(const Component& thing) {
     return Vector2(thing.GetTransform()->Position());
@@ -82,9 +87,11 @@ void GoodPlayer::Play(Fingers& fingers) {
     if (room != roomId) {
         roomId = room;
         door = {};
+        fittingsTried = 0;
         triedFrames.clear();
         wayGoal.reset();
         fightSpot.reset();
+        nearSpot.reset();
     }
 
     SeeBullets();
@@ -97,30 +104,46 @@ void GoodPlayer::Play(Fingers& fingers) {
     Vector2 push{};
     const std::vector<Ref<RoleProperty>> enemies = LivingEnemies();
     const std::optional<Wanted> goods = GoodsToTake(feet);
-    if (!armed && goods) {
-        doing = "takes " + goods->name;
-        push = Take(fingers, feet, *goods);
-    } else if (!enemies.empty() && armed) {
-        const Ref<RoleProperty> target = ChooseTarget(eye);
+    Ref<RoleProperty> target;
+    bool canFight = false;
+    std::optional<Vector2> aim;
+    if (armed && !enemies.empty()) {
+        target = ChooseTarget(eye);
         const Vector2 aimAt = Vector2(target->RoleCenterPos());
         const bool seen = map.Clear(eye, aimAt);
-        fingers.Aim(seen ? std::optional(aimAt - eye) : std::nullopt);
+        if (seen) aim = aimAt - eye;
         const float distance = glm::distance(feet, Feet(*target));
         if (--framesToRethink <= 0 || (fightSpot && glm::distance(feet, *fightSpot) < arrived)) {
             framesToRethink = rethinkFrames;
             const bool placedWell = seen && distance > nearest && distance < farthest;
             fightSpot = placedWell ? std::nullopt : FightSpot(feet, target);
         }
+        canFight = seen || fightSpot;
         doing = fmt::format("fights {} at ({:.1f}, {:.1f})", target->GetSceneObject()->Name(), aimAt.x, aimAt.y);
-        if (fightSpot) push = Towards(feet, *fightSpot);
-    } else if (GameMgr::CanOpenDoor() && goods) {
-        fingers.Aim(std::nullopt);
+    }
+
+    if (!armed && goods) {
         doing = "takes " + goods->name;
         push = Take(fingers, feet, *goods);
-    } else if (GameMgr::CanOpenDoor() && armed && FitCarriedItem(fingers)) {
+    } else if (canFight) {
+        if (fightSpot) push = Towards(feet, *fightSpot);
+    } else if (goods) {
+        // Also while no enemy can be shot from anywhere: what lies about may be what it takes.
+        doing = "takes " + goods->name;
+        push = Take(fingers, feet, *goods);
+    } else if (armed && FitCarriedItem(fingers)) {
         return;
+    } else if (target) {
+        // No spot has a clear line to it. Some bullets pass through cover, though not through walls, which are
+        // thicker: it goes where the least is in the way, and shoots.
+        doing += ", which is out of sight";
+        aim = Vector2(target->RoleCenterPos()) - eye;
+        if (--framesToRethink <= 0 || !nearSpot) {
+            framesToRethink = rethinkFrames;
+            nearSpot = NearSpot(feet, Vector2(target->RoleCenterPos()));
+        }
+        if (nearSpot) push = Towards(feet, *nearSpot);
     } else if (GameMgr::CanOpenDoor() && armed) {
-        fingers.Aim(std::nullopt);
         if (!door) door = ChooseDoor();
         if (door) {
             const Vector2 front = Vector2(door->GetTransform()->Position()) - Vector2(0, doorFront);
@@ -132,30 +155,37 @@ void GoodPlayer::Play(Fingers& fingers) {
             doing = "finds no door";
         }
     } else {
-        fingers.Aim(std::nullopt);
         doing = armed ? "waits for the enemies" : "looks for a gun";
     }
 
-    // Pushed against something, it tries another way for a moment.
-    if (glm::length(push) > 0.1f && glm::distance(feet, lastFeet) < speed / 600) {
-        if (++framesStill > stillFrames) {
+    // Held back while it pushes, by a wall or by something that throws it back, it first jumps and then tries
+    // another way for a moment.
+    const bool pushing = glm::length(push) > 0.1f && wayGoal;
+    if (!pushing) {
+        framesBlocked = 0;
+    } else if (framesBlocked == 0 || glm::distance(feet, *wayGoal) < blockedDistance - progressNeeded) {
+        framesBlocked = 1;
+        blockedDistance = glm::distance(feet, *wayGoal);
+    } else if (++framesBlocked > blockedFrames) {
+        framesBlocked = 0;
+        framesToReplan = 0;
+        if (!std::exchange(triedDash, true)) {
+            fingers.TapNode(Button("main/jump"));
+        } else {
+            triedDash = false;
             std::uniform_real_distribution<float> angle(0, 2 * std::numbers::pi_v<float>);
             const float a = angle(random);
             jiggle = {std::cos(a), std::sin(a)};
             framesJiggling = jiggleFrames;
-            framesStill = 0;
-            framesToReplan = 0;
         }
-    } else {
-        framesStill = 0;
     }
-    lastFeet = feet;
     if (framesJiggling > 0) {
         --framesJiggling;
         push = jiggle;
     }
 
     push = Dodge(feet, push, speed);
+    fingers.Aim(aim);
     fingers.Move(glm::length(push) > 0.05f ? std::optional(push) : std::nullopt);
 }
 
@@ -222,6 +252,19 @@ std::optional<Vector2> GoodPlayer::FightSpot(Vector2 feet, Ref<RoleProperty> tar
     return best;
 }
 
+std::optional<Vector2> GoodPlayer::NearSpot(Vector2 feet, Vector2 target) const {
+    std::optional<Vector2> best;
+    std::pair<int, float> bestScore;
+    for (const Vector3& cell : map.RoomyCells()) {
+        const Vector2 spot(cell);
+        const float distance = glm::distance(spot, target);
+        if (distance < nearest || distance > farthest) continue;
+        const std::pair score(map.BarrierOnLine(spot + gunHeight, target), glm::distance(spot, feet));
+        if (!best || score < bestScore) best = spot, bestScore = score;
+    }
+    return best;
+}
+
 std::optional<GoodPlayer::Wanted> GoodPlayer::GoodsToTake(Vector2 feet) const {
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const Ref<RolePackage> package = player->GetComponent<RolePackage>();
@@ -261,8 +304,86 @@ Ref<GDoorCtr> GoodPlayer::ChooseDoor() {
     return doors[pick(random)];
 }
 
-bool GoodPlayer::FitCarriedItem(Fingers&) {
-    return false;
+// The first free site of the role panel, and the node of the first carried item; nothing when there is nothing to
+// fit.
+std::optional<std::pair<Ref<Transform>, Ref<Transform>>> GoodPlayer::NextFitting() {
+    const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+    const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
+    const Ref<UIRoleInfo> panel = Scenes::Find<UIRoleInfo>(Inactive::Include);
+    if (!package || !panel || package->Prosthesis().empty()) return std::nullopt;
+    for (int site = 0; const Ref<Transform> back = panel->GetRoleEquipProBack(site); ++site) {
+        if (package->GetEquipProBySite(site)) continue;
+        const Ref<Transform> from = panel->GetProsthesisViewNode(0);
+        if (!from) return std::pair(Ref<Transform>(), back);
+        return std::pair(from->Find("appear/box"), back->Find("box/unEquip"));
+    }
+    return std::nullopt;
+}
+
+// Opens the role panel, drags each carried item onto a free site, and closes it again: a step a frame. True while
+// it is at it.
+bool GoodPlayer::FitCarriedItem(Fingers& fingers) {
+    ++fitFrames;
+    const auto next = [&](int step) {
+        fitStep = step;
+        fitFrames = 0;
+    };
+    switch (fitStep) {
+        case 0: {
+            const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+            const Ref<RolePackage> package = player->GetComponent<RolePackage>();
+            if (fittingsTried >= mostFittingsInARoom || package->Prosthesis().empty() || !NextFitting()) return false;
+            ++fittingsTried;
+            fingers.LiftAll();
+            fingers.TapNode(Button("main/role"));
+            next(1);
+            doing = "opens the role panel";
+            return true;
+        }
+        case 1: {
+            // Until the panel has laid out its rows.
+            const auto fitting = NextFitting();
+            if (fitFrames < panelFrames) return true;
+            if (!fitting || !fitting->first || !fitting->second) {
+                next(5);
+                return true;
+            }
+            fitFrom = Fingers::PixelOf(fitting->first);
+            fitTo = Fingers::PixelOf(fitting->second);
+            fingers.Press(fitFrom);
+            doing = "fits an item";
+            next(2);
+            return true;
+        }
+        case 2:
+            if (fitFrames % dragFrames == 0) {
+                const int stepsDone = fitFrames / dragFrames;
+                if (stepsDone <= dragSteps) {
+                    fingers.Drag(Lerp(fitFrom, fitTo, float(stepsDone) / dragSteps));
+                } else {
+                    fingers.Lift();
+                    next(3);
+                }
+            }
+            return true;
+        case 3:
+            // A fitted item is explained once; a tap ends that.
+            if (fitFrames == explanationFrames) fingers.Tap(Application::ScreenSize() * 0.5f);
+            if (fitFrames > 2 * explanationFrames)
+                next(NextFitting() && ++fittingsTried <= mostFittingsInARoom ? 1 : 5);
+            return true;
+        case 5: {
+            const Ref<UIRoleInfo> panel = Scenes::Find<UIRoleInfo>(Inactive::Include);
+            if (fitFrames == 1 && panel) fingers.TapNode(panel->GetTransform()->Find("main/close"));
+            if (!GameMgr::GamePause() || fitFrames > panelFrames * 4) {
+                next(0);
+                return false;
+            }
+            if (fitFrames % (panelFrames * 2) == 0 && panel) fingers.TapNode(panel->GetTransform()->Find("main/close"));
+            return true;
+        }
+        default: next(0); return false;
+    }
 }
 
 Vector2 GoodPlayer::Towards(Vector2 feet, Vector2 goal) {

@@ -28,6 +28,8 @@ private:
     void SeeBullets();
     Ref<RoleProperty> ChooseTarget(Vector2 eye) const;
     std::optional<Vector2> FightSpot(Vector2 feet, Ref<RoleProperty> target);
+    // The free cell at a fair distance from the target with the least in the way, and of those the nearest.
+    std::optional<Vector2> NearSpot(Vector2 feet, Vector2 target) const;
     struct Wanted {
         Vector2 at;
         std::string name;
@@ -39,6 +41,7 @@ private:
     Vector2 Take(Fingers& fingers, Vector2 feet, const Wanted& goods);
     Ref<GDoorCtr> ChooseDoor();
     bool FitCarriedItem(Fingers& fingers);
+    static std::optional<std::pair<Ref<Transform>, Ref<Transform>>> NextFitting();
 
     // The stick's push that follows the way to `goal`; zero on arrival.
     Vector2 Towards(Vector2 feet, Vector2 goal);
@@ -57,7 +60,7 @@ private:
     std::vector<Vector2> way;
     int framesToReplan = 0;
 
-    std::optional<Vector2> fightSpot;
+    std::optional<Vector2> fightSpot, nearSpot;
     int framesToRethink = 0;
 
     Ref<GDoorCtr> door;
@@ -65,13 +68,17 @@ private:
     int pickWait = 0;
     std::map<int, int> triedFrames;  // How long it has gone for each of the goods, by id.
 
-    // Unsticking: when the feet stay put while the stick pushes, it pushes another way for a moment.
-    Vector2 lastFeet{};
-    int framesStill = 0;
+    // Unsticking: when the feet come no nearer the goal while the stick pushes, it jumps, or pushes another way for a
+    // moment.
+    int framesBlocked = 0;
+    float blockedDistance = 0;
+    bool triedDash = false;
     int framesJiggling = 0;
     Vector2 jiggle{};
 
     // Fitting items through the role panel, a step a frame.
     int fitStep = 0;
     int fitFrames = 0;
+    int fittingsTried = 0;
+    Vector2 fitFrom{}, fitTo{};
 };

@@ -22,7 +22,7 @@ constexpr const char* tutorialScene = "TeachScene";
 // Game seconds without progress, and in all, after which a run counts as stuck.
 constexpr double stuckSeconds = 150, idleStuckSeconds = 600, longestRun = 45 * 60;
 constexpr int randomFrames = 18000;
-constexpr int fightFramesBeforeShot = 180;
+constexpr int fightFramesBeforeShot = 180, viewSettleFrames = 40;
 
 // FNV-1a, over the bytes of plain values.
 struct Hasher {
@@ -68,6 +68,10 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
         ++roomsEntered;
         framesInFight = 0;
     });
+    // A view is shot once it has settled.
+    MessageCenter::RegisterResquest("UIFullScreenViewOpen", [this](const Payload& msg) {
+        if (msg.Size() > 0 && Util::ObjConvertObj<bool>(msg, 0)) viewShotFrame = Clock::Frame() + viewSettleFrames;
+    });
     for (const char* progress : {"RoleDie", "PlayerEnterRoom", "AllEnemyRoomClear", "PlayerGetCoin"}) {
         MessageCenter::RegisterResquest(progress, [this] { lastProgressFrame = Clock::Frame(); });
     }
@@ -100,6 +104,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
     victory = death = false;
     roomsEntered = 0;
     shotsTaken.clear();
+    viewsShot = 0;
     StartScene();
 
     const std::int64_t firstFrame = Clock::Frame();
@@ -172,6 +177,7 @@ void Playtest::Step(RunReport& report) {
     const std::string room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Name() : Scenes::Current();
     framesInFight = LivingEnemyCount() > 0 ? framesInFight + 1 : 0;
     if (framesInFight == fightFramesBeforeShot) Shoot(fmt::format("{:02}-{}-fight", roomsEntered, room));
+    if (Clock::Frame() == viewShotFrame) Shoot(fmt::format("{:02}-{}-view{}", roomsEntered, room, ++viewsShot));
 }
 
 void Playtest::Note(RunReport& report) {

@@ -66,4 +66,6 @@ private:
     std::int64_t lastProgressFrame = 0;
     std::set<std::string> shotsTaken;
     int framesInFight = 0;
+    std::int64_t viewShotFrame = -1;
+    int viewsShot = 0;
 };

@@ -15,7 +15,7 @@ constexpr float nearestSearch = 0.5f;
 constexpr float cellSize = 0.1f;
 constexpr LayerMask blockingLayers =
     1 << ConstDefine::BarrierLayer | 1 << ConstDefine::AstarBarrierLayerIndex | 1 << ConstDefine::BulBarrierLayer;
-constexpr Vector2 ownGridSize{18, 12};
+constexpr Vector2 ownGridSize{44, 20};  // Wide enough for the tutorial.
 constexpr float shotHalfWidth = 0.06f;  // A bullet's radius and a margin.
 
 }  // namespace
@@ -132,4 +132,14 @@ bool RoomMap::RoomyLine(Vector2 from, Vector2 to) const {
         if (!Roomy(Lerp(from, to, float(i) / steps))) return false;
     }
     return true;
+}
+
+int RoomMap::BarrierOnLine(Vector2 from, Vector2 to) const {
+    const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / cell.x));
+    int barriers = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const auto at = Cell(Lerp(from, to, float(i) / steps));
+        barriers += !at || walls.IsBarrierByXY((*at)[0], (*at)[1]);
+    }
+    return barriers;
 }

@@ -28,6 +28,8 @@ public:
 
     // No barrier of the game's grid lies on a line as wide as a bullet.
     bool Clear(Vector2 from, Vector2 to) const;
+    // How many cells of the game's grid on the line are barriers.
+    int BarrierOnLine(Vector2 from, Vector2 to) const;
     // The player's feet can go straight along it.
     bool RoomyLine(Vector2 from, Vector2 to) const;
 
