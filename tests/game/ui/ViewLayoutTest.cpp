@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/levels/GameCollectTool.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RolePackage.h"
@@ -60,6 +61,23 @@ protected:
             if (const char* folder = std::getenv("SCRAPHEART_VIEW_PICTURES"))
                 Screenshot(std::filesystem::path(folder) / (picture + ".png"));
         }
+    }
+
+    // In English, where they are longest.
+    static void FillTheRunWithTheLongestNames() {
+        GAssetMgr::SetIntCode("EN");
+        const auto longest = [](const std::string& key, std::string& text) {
+            if (const std::string name = GAssetMgr::GetIntStr(key); name.size() > text.size()) text = name;
+        };
+        GameCollectTool& run = GameCollectTool::TargetGameCollectTool();
+        for (const auto& item : GAssetMgr::AssetPrefabJsonData().proInfos)
+            longest("goods_" + item.nameID + "_name", run.killerProsthesis);
+        for (const auto& role : GAssetMgr::AssetPrefabJsonData().roleInfos) {
+            longest("role_" + role.nameID + "_nickname", run.killerName);
+            longest("role_" + role.nameID + "_nickname", run.playerName);
+        }
+        run.killerToPlayerDamage = run.killerKillCount = run.playerKillEnemyCount = 9999;
+        run.playerPlayGameDeathTime = run.playerPlayGameStartTime + 86400 + 3599;
     }
 
 private:
@@ -121,6 +139,7 @@ TEST_P(ViewLayoutTest, TheTitleAndTheMenusFitTheScreenInBothLanguages) {
     Step(4);
     Check("title", Scenes::Find<UIStartScene>()->GetTransform()->Parent());
 
+    FillTheRunWithTheLongestNames();
     MessageCenter::MessageDispatch("GameOverFinish");
     StepSeconds(0.5f);  // It punches in.
     Check("end", View("gameEndView")->GetTransform());
