@@ -164,8 +164,21 @@ TEST_P(ViewLayoutTest, TheTitleAndTheMenusFitTheScreenInBothLanguages) {
 TEST_P(ViewLayoutTest, TheDisplayOfALevelItsTipsAndTheCurtainFitTheScreenInBothLanguages) {
     GameInit::ClearGameAsset();
     Scenes::Load("FirstFloor");
-    ASSERT_TRUE(StepUntil([] { return !UICamera::mCamera->GetTransform()->Find("loading/main")->ActiveSelf(); }));
+    ASSERT_TRUE(StepUntil([] {
+        return RoleInfoMgr::GetMainPlayer() && !UICamera::mCamera->GetTransform()->Find("loading/main")->ActiveSelf();
+    }));
     const auto canvas = UICamera::mCamera->GetTransform();
+    // A gun in hand, and a boss on its way.
+    RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos({14.2f, 12.3f, 0.123f});
+    HoldMove({0, 1});
+    ASSERT_TRUE(StepUntil([] {
+        const auto package = RoleInfoMgr::GetMainPlayer()->GetComponent<RolePackage>();
+        return package && package->CurrentHandGun();
+    }));
+    ReleaseMove();
+    MessageCenter::MessageDispatch("BossAppear");
+    MessageCenter::MessageDispatch("BossHitted", {60.0f, 100.0f});
+    StepSeconds(1.5f);
     Check("display", canvas->Find("hud"));
 
     MessageCenter::MessageDispatch("ShowDesInfo",
