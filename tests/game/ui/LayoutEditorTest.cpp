@@ -1,9 +1,13 @@
+#include <fstream>
+
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
+#include "game/core/data/GAssetMgr.h"
 #include "game/core/input/MobileInputDataMgr.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/ui/layout/UIMobileInputSetting.h"
+#include "support/TemporaryFolder.h"
 #include "support/ViewTest.h"
 
 // The editor, opened as a player opens it: from the settings over the paused first room.
@@ -135,4 +139,14 @@ TEST_F(LayoutEditorTest, ThePanelDroppedHalfOffTheScreenGlidesBackToItsEdgeAndTh
     TapIn("panel/quit");
     EXPECT_FALSE(Node("MallocView/UIMobileInputSetting"));
     EXPECT_TRUE(Shown("settingView/main"));
+}
+
+TEST_F(LayoutEditorTest, ASaveThatDoesNotReachTheDeviceSaysSoAndTellsTheControlsNothing) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "blocker") << "a file, not a folder";
+    Preferences::Open(folder.Path() / "blocker" / "inside");
+    const int& saved = CountMessages("mobileInputDataSaveSuc");
+    TapIn("panel/save");
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(StepUntil([] { return TextOf("textDesInfo/main/content") == GAssetMgr::GetIntStr("ui_saveFailed"); }));
 }
