@@ -119,6 +119,26 @@ TEST_F(BossTest, FindsThePlayerAndKeepsUpItsCycleUntilItDies) {
     EXPECT_EQ(EnemyShots(), shotsAtDeath);
 }
 
+TEST_F(BossTest, FoundTwiceItStillKeepsOneCycle) {
+    boss->BeFoundTarget();
+    Step();
+    boss->BeFoundTarget();
+    StepSeconds(3);
+
+    // From now on, an attack is followed by a walk before the next one; only a wall close by makes it jump at once.
+    std::vector<std::string> actions;
+    for (const double end = Clock::Time() + 60; Clock::Time() < end; Step()) {
+        const std::string& now = boss->BehaviourTree()->CurrentAction();
+        if (now != "AttackAction" && (actions.empty() || actions.back() != now)) actions.push_back(now);
+    }
+    const auto isAttack = [](const std::string& name) { return name != "Move"; };
+    ASSERT_GE(std::ranges::count_if(actions, isAttack), 3);
+    for (std::size_t index = 1; index < actions.size(); ++index) {
+        const bool walkedAway = !isAttack(actions[index]) || !isAttack(actions[index - 1]);
+        EXPECT_TRUE(walkedAway || actions[index] == "JumpAttack") << actions[index - 1] << " " << actions[index];
+    }
+}
+
 TEST_F(BossTest, ItsRoomCanGoInTheAirOrInTheMiddleOfASpiral) {
     for (const char* attack : {"JumpAttack", "Skill2"}) {
         SCOPED_TRACE(attack);
