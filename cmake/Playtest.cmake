@@ -1,5 +1,12 @@
 # The developers' tools that play the game: the playtest, which ./check runs through CTest, and the benchmarks.
 
+find_package(benchmark REQUIRED)
+scrapheart_sources(bench_sources bench)
+scrapheart_executable(bench ${bench_sources} tests/support/AllocationCounter.cpp)
+target_include_directories(bench PRIVATE tests)
+target_link_libraries(bench PRIVATE box2d::box2d benchmark::benchmark_main)
+add_dependencies(bench content)
+
 scrapheart_sources(playtest_sources tools/playtest)
 scrapheart_executable(playtest ${playtest_sources})
 target_link_libraries(playtest PRIVATE CLI11::CLI11)
@@ -30,4 +37,4 @@ scrapheart_playtest(floor_english --seed 11 --invulnerable --language EN --size 
 scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
 # Runs in one process, which must leave nothing behind.
 scrapheart_playtest(runs --seed 21 --runs ${many_runs} --player idle)
-scrapheart_playtest(random --seed 1 --player random)
+scrapheart_playtest(random --seed 1 --runs ${floor_runs} --player random)

@@ -8,16 +8,18 @@
 #include "engine/Scripting.h"
 #include "engine/input/Input.h"
 #include "game/core/Core.h"
-#include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/time/TimeCallCoroutine.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RoleProperty.h"
+#include "game/ui/menus/UIGameEndView.h"
+#include "game/ui/menus/UIStartScene.h"
 
 namespace {
 
-constexpr const char* floorScene = "FirstFloor";
-constexpr const char* tutorialScene = "TeachScene";
+constexpr const char* titleScene = "StartScene";
+constexpr int menuFrames = 60 * 60, titleSettleFrames = 60;
+constexpr int noteFrame = 4;  // Of a level scene, when what lives is counted.
 
 // Game seconds without progress, and in all, after which a run counts as stuck.
 constexpr double stuckSeconds = 150, idleStuckSeconds = 600, longestRun = 45 * 60;
@@ -60,7 +62,6 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
                                .version = SCRAPHEART_VERSION,
                                .repeatable = true});
     if (!options.language.empty()) GameMgr::SetGameConfigValue("language", options.language);
-    GameMgr::GameInit();
 
     MessageCenter::RegisterResquest("GameAllOver", [this] { victory = true; });
     MessageCenter::RegisterResquest("GameOverFinish", [this] { death = true; });
@@ -90,10 +91,31 @@ std::unique_ptr<PlayStyle> Playtest::MakeStyle(std::uint32_t seed) const {
     return std::make_unique<GoodPlayer>(seed);
 }
 
-void Playtest::StartScene() {
-    const std::string scene = options.from == "tutorial" ? tutorialScene : floorScene;
-    if (runsMade++ > 0) GameInit::ClearGameAsset();
-    Scenes::Load(scene);
+bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
+    if (runsMade++ == 0) Scenes::Load(titleScene);
+    int framesOnTitle = 0, framesToTap = 0;
+    for (const std::int64_t end = Clock::Frame() + menuFrames; Clock::Frame() < end;) {
+        const Ref<UIStartScene> title = Scenes::Find<UIStartScene>();
+        framesOnTitle = title && Scenes::Current() == titleScene ? framesOnTitle + 1 : 0;
+        if (framesOnTitle > titleSettleFrames) {
+            if (options.from == "floor" && GameMgr::FirstTeachRoom()) GameMgr::CrossTeachRoom();
+            Random::Seed(seed);
+            // The random player finds its own way in.
+            if (options.player != "random") fingers.TapNode(title->GetTransform()->Find("start"));
+            return true;
+        }
+        // A run that ended in a death leaves the end view, whose back button leads to the title.
+        const Ref<UIGameEndView> endView = Scenes::Find<UIGameEndView>(Inactive::Include);
+        const Ref<Transform> back = endView ? endView->GetTransform()->Find("main/back") : nullptr;
+        if (back && back->GetSceneObject()->ActiveInHierarchy() && --framesToTap <= 0) {
+            fingers.TapNode(back);
+            framesToTap = titleSettleFrames;
+        }
+        Step(report);
+    }
+    report.outcome = "stuck";
+    report.where = "the title does not come up";
+    return false;
 }
 
 RunReport Playtest::Run(std::uint32_t seed) {
@@ -105,9 +127,10 @@ RunReport Playtest::Run(std::uint32_t seed) {
     roomsEntered = 0;
     shotsTaken.clear();
     viewsShot = 0;
-    StartScene();
+    if (!StartFromTitle(seed, report)) return report;
 
     const std::int64_t firstFrame = Clock::Frame();
+    int framesInLevel = 0;
     lastProgressFrame = firstFrame;
     Hasher hasher;
     const bool randomly = options.player == "random";
@@ -115,7 +138,8 @@ RunReport Playtest::Run(std::uint32_t seed) {
 
     for (;;) {
         const std::int64_t frames = Clock::Frame() - firstFrame;
-        if (frames == 4) Note(report);
+        framesInLevel = Scenes::Current() == titleScene ? 0 : framesInLevel + 1;
+        if (framesInLevel == noteFrame) Note(report);
         if (victory || death) {
             report.outcome = victory ? "victory" : "death";
             if (!randomly) break;

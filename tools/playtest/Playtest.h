@@ -1,5 +1,6 @@
-// Runs the real game as the program does, with a fixed step and no waiting, and plays it through one PlayStyle after
-// another. Each run ends in a victory, a death, a timeout or being stuck, and is summed up in one JSON line.
+// Runs the real game as the program does, from its title, with a fixed step and no waiting, and plays it through one
+// PlayStyle after another. Each run ends in a victory, a death, a timeout or being stuck, and is summed up in one JSON
+// line.
 #pragma once
 
 #include <filesystem>
@@ -46,7 +47,8 @@ public:
 
 private:
     std::unique_ptr<PlayStyle> MakeStyle(std::uint32_t seed) const;
-    void StartScene();
+    // Through the game's own menus: from an end view back to the title, and into the game by its start button.
+    bool StartFromTitle(std::uint32_t seed, RunReport& report);
     void Step(RunReport& report);
     void Note(RunReport& report);
     void Shoot(const std::string& name);

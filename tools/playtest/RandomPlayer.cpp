@@ -33,8 +33,9 @@ Vector2 RandomPlayer::SomewhereToTap() {
     }
 }
 
-void RandomPlayer::Play(Fingers&) {
+void RandomPlayer::Play(Fingers& fingers) {
     std::uniform_int_distribution<int> roll(0, 99);
+    if (roll(random) < 2) fingers.Tap(SomewhereToTap());
     for (std::size_t finger = 0; finger < fingerDown.size(); ++finger) {
         const int id = static_cast<int>(finger) + 20;
         const int chance = roll(random);

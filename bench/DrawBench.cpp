@@ -1,0 +1,33 @@
+// A busy fight drawn with the display on. Its counter `draws` is the draw calls of a frame.
+#include <benchmark/benchmark.h>
+
+#include "BenchGame.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr int bullets = 2000, enemies = 30;
+
+void Draw(benchmark::State& state) {
+    BenchGame& game = BenchGame::Get();
+    static Window window(Window::Options{.title = "bench", .size = {1280, 720}, .offscreen = true});
+    game.Arrange(bullets, enemies);
+
+    int sinceReturn = 0;
+    for (auto _ : state) {
+        if (++sinceReturn == BenchGame::returnFrames) {
+            state.PauseTiming();
+            game.ReturnBullets();
+            sinceReturn = 0;
+            state.ResumeTiming();
+        }
+        game.Frame();
+        window.Draw();
+        window.Present();
+    }
+    state.counters["draws"] = window.DrawCalls();
+}
+
+}  // namespace
+
+BENCHMARK(Draw)->Unit(benchmark::kMillisecond);
