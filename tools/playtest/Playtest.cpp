@@ -12,7 +12,12 @@
 #include "game/core/time/TimeCallCoroutine.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RoleProperty.h"
+#include "game/ui/controls/UITouchUI.h"
+#include "game/ui/inventory/UIRoleInfo.h"
+#include "game/ui/layout/UIMobileInputSetting.h"
 #include "game/ui/menus/UIGameEndView.h"
+#include "game/ui/menus/UIGameSetting.h"
+#include "game/ui/menus/UISettingView.h"
 #include "game/ui/menus/UIStartScene.h"
 
 namespace {
@@ -91,6 +96,26 @@ std::unique_ptr<PlayStyle> Playtest::MakeStyle(std::uint32_t seed) const {
     return std::make_unique<GoodPlayer>(seed);
 }
 
+// The first button, on what is open, that leads back towards the title.
+Ref<Transform> Playtest::WayToTitle() {
+    const auto shown = [](Ref<Component> view, const char* path) -> Ref<Transform> {
+        const Ref<Transform> button = view ? view->GetTransform()->Find(path) : nullptr;
+        return button && button->GetSceneObject()->ActiveInHierarchy() ? button : nullptr;
+    };
+    // The view on top first.
+    if (const auto button = shown(Scenes::Find<UIMobileInputSetting>(Inactive::Include), "main/panel/quit")) {
+        return button;
+    }
+    if (const auto button = shown(Scenes::Find<UISettingView>(Inactive::Include), "main/back")) return button;
+    if (const auto button = shown(Scenes::Find<UIRoleInfo>(Inactive::Include), "main/close")) return button;
+    if (const auto button = shown(Scenes::Find<UIGameSetting>(Inactive::Include), "main/panel/buttons/title")) {
+        return button;
+    }
+    if (const auto button = shown(Scenes::Find<UIGameEndView>(Inactive::Include), "main/back")) return button;
+    if (GameMgr::GamePause()) return nullptr;
+    return shown(Scenes::Find<UITouchUI>(Inactive::Include), "main/pause");
+}
+
 bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
     if (runsMade++ == 0) Scenes::Load(titleScene);
     int framesOnTitle = 0, framesToTap = 0;
@@ -104,12 +129,16 @@ bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
             if (options.player != "random") fingers.TapNode(title->GetTransform()->Find("start"));
             return true;
         }
-        // A run that ended in a death leaves the end view, whose back button leads to the title.
-        const Ref<UIGameEndView> endView = Scenes::Find<UIGameEndView>(Inactive::Include);
-        const Ref<Transform> back = endView ? endView->GetTransform()->Find("main/back") : nullptr;
-        if (back && back->GetSceneObject()->ActiveInHierarchy() && --framesToTap <= 0) {
-            fingers.TapNode(back);
+        // A run that ended in a death leaves the end view, whose back button leads to the title; one that was left
+        // midway goes there through the pause view.
+        if (--framesToTap <= 0) {
             framesToTap = titleSettleFrames;
+            if (const Ref<Transform> button = WayToTitle()) {
+                fingers.TapNode(button);
+            } else if (Scenes::Current() != titleScene) {
+                Input::FeedKey(KeyCode::Escape, true);
+                Input::FeedKey(KeyCode::Escape, false);
+            }
         }
         Step(report);
     }

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<PlayStyle> MakeStyle(std::uint32_t seed) const;
     // Through the game's own menus: from an end view back to the title, and into the game by its start button.
     bool StartFromTitle(std::uint32_t seed, RunReport& report);
+    static Ref<Transform> WayToTitle();
     void Step(RunReport& report);
     void Note(RunReport& report);
     void Shoot(const std::string& name);

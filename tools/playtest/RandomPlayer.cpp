@@ -3,26 +3,28 @@
 #include "Fingers.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectNode.h"
+#include "game/ui/menus/UIStartScene.h"
 
 namespace {
 
 constexpr std::array keys{KeyCode::W,      KeyCode::A,      KeyCode::S,         KeyCode::D, KeyCode::Up, KeyCode::Down,
                           KeyCode::Left,   KeyCode::Right,  KeyCode::Space,     KeyCode::E, KeyCode::R,  KeyCode::Tab,
                           KeyCode::Escape, KeyCode::Return, KeyCode::MouseLeft, KeyCode::Q};
-constexpr float quitMargin = 60;  // Pixels round a quit button that are never touched.
+constexpr float quitMargin = 60;  // Pixels round the exit button that are never touched.
+constexpr float canvasHeight = 2160;
+constexpr const char* exitButton = "quit";
 
 }  // namespace
 
+// The title's exit button, the one thing that ends the program.
 bool RandomPlayer::NearAQuitButton(Vector2 pixel) {
-    for (const Ref<RectNode> node : Scenes::FindAll<RectNode>()) {
-        std::string name = node->GetSceneObject()->Name();
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (name.find("quit") == std::string::npos && name.find("exit") == std::string::npos) continue;
-        const Vector2 centre = Fingers::PixelOf(node->GetTransform());
-        const Vector2 half = node->Size() * 0.5f * (Application::screenHeight / 2160.0f) + quitMargin;
-        if (glm::all(glm::lessThan(glm::abs(pixel - centre), half))) return true;
-    }
-    return false;
+    const Ref<UIStartScene> title = Scenes::Find<UIStartScene>();
+    const Ref<Transform> exit = title ? title->GetTransform()->Find(exitButton) : nullptr;
+    const Ref<RectNode> node = exit ? exit->GetComponent<RectNode>() : nullptr;
+    if (!node) return false;
+    const Vector2 centre = Fingers::PixelOf(exit);
+    const Vector2 half = node->Size() * 0.5f * (Application::screenHeight / canvasHeight) + quitMargin;
+    return glm::all(glm::lessThan(glm::abs(pixel - centre), half));
 }
 
 Vector2 RandomPlayer::SomewhereToTap() {
