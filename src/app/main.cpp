@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Application.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Desktop.h"
@@ -34,15 +35,20 @@ void Play(const Window::Options& options) {
                    .openWebPage = Desktop::OpenWebPage});
     Scenes::Load(firstScene);
 
+    // An ending is always said, so that a game that was closed or stopped from outside is not taken for a crash.
     FramePacer pacer;
     while (!Application::QuitRequested()) {
         const float seconds = pacer.WaitForFrame(Application::TargetFrameRate());
-        if (!window.PollEvents()) return;
+        if (!window.PollEvents()) {
+            Log::Info("The window was closed, or the program was stopped by a signal; the game ends.");
+            return;
+        }
         engine.Step(seconds);
         if (Scenes::Current().empty()) throw std::runtime_error("The game's first scene could not be loaded.");
         window.Draw();
         window.Present();
     }
+    Log::Info("The game ends, as the player asked.");
 }
 
 }  // namespace

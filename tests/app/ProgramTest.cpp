@@ -69,5 +69,7 @@ TEST_F(ProgramTest, EndsCleanlyOnASignal) {
                until [ -d "$game-data" ] || ! kill -0 $!; do sleep 0.1; done; kill -{} $!; wait $!)",
             signal);
         EXPECT_EQ(Shell(script), 0) << signal << ": " << output;
+        // A game that ends from outside says so, and is not taken for one that crashed.
+        EXPECT_THAT(output, HasSubstr("stopped by a signal")) << signal;
     }
 }
