@@ -38,3 +38,12 @@ scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
 # Runs in one process, which must leave nothing behind.
 scrapheart_playtest(runs --seed 21 --runs ${many_runs} --player idle)
 scrapheart_playtest(random --seed 1 --runs ${floor_runs} --player random)
+
+# The real program in a virtual display, played a little with real keys and the mouse.
+find_program(XVFB Xvfb)
+find_program(XDOTOOL xdotool)
+find_program(IMAGEMAGICK_IMPORT import)
+if(XVFB AND XDOTOOL AND IMAGEMAGICK_IMPORT)
+    add_test(NAME playtest_window COMMAND bash "${PROJECT_SOURCE_DIR}/tools/playtest/window.sh" $<TARGET_FILE:scrapheart>)
+    set_tests_properties(playtest_window PROPERTIES TIMEOUT 120 LABELS playtest)
+endif()

@@ -6,7 +6,7 @@ play_packages=(
     libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
     librsvg2-dev libcairo2-dev libexpat1-dev libstb-dev fonts-wqy-microhei
 )
-check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool)
+check_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-utils imagemagick)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
