@@ -71,6 +71,23 @@ TEST_F(PlayerProbe, AGunThatWasPutDownIsTakenAgainOnlyAfterLeavingIt) {
     EXPECT_THAT(player->Package()->Weapons(), ElementsAre(pistol));
 }
 
+// A shotgun's kick takes the player a few hundredths off the gun it just put down, and walking takes it back on.
+TEST_F(PlayerProbe, AGunThatWasPutDownStaysDownThroughANudgeOffItAndBack) {
+    const auto& taken = RecordMessages<Ref<IndWeaponBase>>("PlayerHoldGun");
+    const Ref<IndWeaponBase> pistol = GunAtFeet("pistol");
+    const Ref<IndWeaponBase> rifle = GunAtFeet("rifle");
+    StepSeconds(2);
+    const Vector2 onIt = Vector2(pistol->GetTransform()->Position()) - Vector2(0, 0.1f);
+    for (const float nudge : {0.14f, 0.2f}) {
+        PlaceAt(onIt - Vector2(nudge, 0));
+        Step(5);
+        PlaceAt(onIt);
+        Step(5);
+    }
+    EXPECT_THAT(taken, ElementsAre(pistol, rifle));
+    EXPECT_EQ(InHand(), rifle);
+}
+
 TEST_F(PlayerProbe, AGunRefusedDuringAReloadIsTakenAfterIt) {
     const Ref<IndWeaponBase> pistol = GunAtFeet("pistol");
     pistol->SetBulletClipCount(0);

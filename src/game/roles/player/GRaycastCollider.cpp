@@ -12,6 +12,10 @@ constexpr float longestStride = 0.015f;
 constexpr float enemySearchRadius = 2;
 constexpr float contactDamage = 1;
 
+// World units on each side of the player's box. Goods that the player put down are let go only once the player is this
+// far clear of them, so that a gun's kick or a stumble just off them and back does not take them up again.
+constexpr float putDownClearance = 0.15f;
+
 // `count` parallel rays, `spacing` apart.
 bool FanIsFree(Vector2 firstStart, Vector2 spacing, float count, Vector2 ray) {
     for (float index = 0; index < count; ++index) {
@@ -23,6 +27,12 @@ bool FanIsFree(Vector2 firstStart, Vector2 spacing, float count, Vector2 ray) {
 
 bool IsGoods(Ref<Collider> collider) {
     return collider->Tag() == ConstDefine::GoodsTag;
+}
+
+bool IsOn(const ColliderCalUtil::Overlaps& overlapped, Ref<Transform> goods) {
+    return std::ranges::any_of(overlapped, [&](Ref<Collider> collider) {
+        return IsGoods(collider) && collider->GetTransform()->IsInside(goods);
+    });
 }
 
 // Not so while goods are falling or carried.
@@ -137,8 +147,9 @@ void GRaycastCollider::HitAnalyzeUpdate() {
     }
 
     const Vector2 center = Vector2(GetTransform()->Position()) + m_Collider->Offset();
+    ReleasePutDownGoods(center, m_Collider->Size());  // Before the query below, whose buffer it shares.
     const ColliderCalUtil::Overlaps overlapped = ColliderCalUtil::OverlapBox(center, m_Collider->Size());
-    ReleaseGoodsLeft(overlapped);
+    if (preCatchObject && !IsOn(overlapped, preCatchObject)) ForgetCatch();
     for (const Ref<Collider> collider : overlapped) {
         const std::string& tag = collider->Tag();
         if (tag == ConstDefine::EnemyTag) {
@@ -177,14 +188,10 @@ void GRaycastCollider::LeaveAlone(Ref<SceneObject> goods) {
     putDown.push_back(goods->GetTransform());
 }
 
-void GRaycastCollider::ReleaseGoodsLeft(const ColliderCalUtil::Overlaps& overlapped) {
-    const auto isOn = [&](Ref<Transform> goods) {
-        return std::ranges::any_of(overlapped, [&](Ref<Collider> collider) {
-            return IsGoods(collider) && collider->GetTransform()->IsInside(goods);
-        });
-    };
-    if (preCatchObject && !isOn(preCatchObject)) ForgetCatch();
-    std::erase_if(putDown, [&](Ref<Transform> goods) { return !goods || (!isOn(goods) && CanBeCaught(*goods)); });
+void GRaycastCollider::ReleasePutDownGoods(Vector2 center, Vector2 size) {
+    if (putDown.empty()) return;
+    const ColliderCalUtil::Overlaps near = ColliderCalUtil::OverlapBox(center, size + 2 * putDownClearance);
+    std::erase_if(putDown, [&](Ref<Transform> goods) { return !goods || (!IsOn(near, goods) && CanBeCaught(*goods)); });
 }
 
 void GRaycastCollider::NotifyAreas(TriggerAreas& areas) {

@@ -47,7 +47,7 @@ public:
 
     void HitAnalyzeUpdate();
 
-    // Goods that the player puts down are not caught again before the probe has left them.
+    // Goods that the player puts down are not caught again before the probe is well clear of them.
     void LeaveAlone(Ref<SceneObject> goods);
 
     // The object just caught was not taken, and is to be offered again.
@@ -64,7 +64,7 @@ private:
 
     void TouchEnemy(Ref<Collider> enemy);
     void CatchGoods(Ref<Collider> goods);
-    void ReleaseGoodsLeft(const ColliderCalUtil::Overlaps& overlapped);
+    void ReleasePutDownGoods(Vector2 center, Vector2 size);
     void NotifyAreas(TriggerAreas& areas);
 
     Vector2 RaySpace{};   // Between the rays of the up and down fans (x), and of the side fans (y).
