@@ -29,7 +29,7 @@ constexpr int noteFrame = 4;  // Of a level scene, when what lives is counted.
 // Game seconds without progress, and in all, after which a run counts as stuck.
 constexpr double stuckSeconds = 150, idleStuckSeconds = 600, longestRun = 45 * 60;
 constexpr int randomFrames = 18000;
-constexpr int fightFramesBeforeShot = 180, viewSettleFrames = 40;
+constexpr int fightFramesBeforeShot = 180, viewSettleFrames = 40, endViewFrames = 90;
 
 // FNV-1a, over the bytes of plain values.
 struct Hasher {
@@ -211,6 +211,12 @@ RunReport Playtest::Run(std::uint32_t seed) {
     hasher.Add(report.rooms);
     hasher.Add(Clock::Frame() - firstFrame);
     report.hash = hasher.hash;
+
+    // The view that ends the run, once it has come up.
+    if (window && (victory || death)) {
+        for (int frame = 0; frame < endViewFrames; ++frame) Step(report);
+        Shoot(fmt::format("{:02}-{}", roomsEntered, report.outcome));
+    }
     return report;
 }
 
