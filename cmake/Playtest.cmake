@@ -19,7 +19,9 @@ function(scrapheart_playtest name)
     add_test(NAME playtest_${name} COMMAND playtest ${run_UNPARSED_ARGUMENTS})
     set_tests_properties(playtest_${name} PROPERTIES TIMEOUT 900 LABELS playtest)
     if(run_EXPECT)
-        set_tests_properties(playtest_${name} PROPERTIES PASS_REGULAR_EXPRESSION "\"outcome\":\"${run_EXPECT}\"")
+        # That replaces the exit status, so a fault must also show in what the run says.
+        set_tests_properties(playtest_${name} PROPERTIES PASS_REGULAR_EXPRESSION "\"outcome\":\"${run_EXPECT}\""
+                                                         FAIL_REGULAR_EXPRESSION "\"errors\":[1-9]|playtest: ")
     endif()
 endfunction()
 
@@ -33,7 +35,9 @@ else()
 endif()
 scrapheart_playtest(floor --seed 1 --runs ${floor_runs} --invulnerable)
 scrapheart_playtest(tutorial --seed 1 --from tutorial --invulnerable)
-scrapheart_playtest(floor_english --seed 11 --invulnerable --language EN --size 2520x1080)
+if(NOT SCRAPHEART_SANITIZE)
+    scrapheart_playtest(floor_english --seed 11 --invulnerable --language EN --size 2520x1080)
+endif()
 scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
 # Runs in one process, which must leave nothing behind.
 scrapheart_playtest(runs --seed 21 --runs ${many_runs} --player idle)
