@@ -1,6 +1,7 @@
 // The program: reads its arguments, opens the window and runs the frame loop.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <random>
 
@@ -54,6 +55,8 @@ void Play(const Window::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Output may go to a pipe whose reader has gone, as with `| head`; a log line is then lost instead of the game.
+    std::signal(SIGPIPE, SIG_IGN);
     Window::Options options{.title = "Scrapheart"};
     CLI::App arguments("Scrapheart: a salvage robot fights its way out of the laboratory.", programName);
     arguments.set_version_flag("--version", std::string(programName) + " " SCRAPHEART_VERSION);

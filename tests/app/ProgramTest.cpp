@@ -73,3 +73,15 @@ TEST_F(ProgramTest, EndsCleanlyOnASignal) {
         EXPECT_THAT(output, HasSubstr("stopped by a signal")) << signal;
     }
 }
+
+// Its output may go to a pipe whose reader has already gone, as with `| head`: a line that cannot be written is lost,
+// and the game goes on.
+TEST_F(ProgramTest, OutlivesTheEndOfWhatReadsItsOutput) {
+    GiveContent();
+    const std::string script = R"(export XDG_DATA_HOME="$game-data"
+        ( timeout 60 "$game" --size 320x180 2>&1 & echo $! > "$game.pid"; wait $!; echo $? > "$game.status" ) | true &
+        until [ -s "$game.pid" ]; do sleep 0.1; done; pid=$(cat "$game.pid")
+        until [ -d "$XDG_DATA_HOME" ] || ! kill -0 $pid; do sleep 0.1; done
+        kill -TERM $pid; wait; exit $(cat "$game.status"))";
+    EXPECT_EQ(Shell(script), 0) << output;
+}
