@@ -9,6 +9,9 @@ pictures=${2:-}
 home=$(mktemp -d)
 trap 'kill "$game_pid" "$display_pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home ALSOFT_DRIVERS=null
+# Under the sanitizers: the display's own libraries (D-Bus among them) keep memory to the end, which the leak check
+# takes for leaks. The offscreen tests check the game's own memory.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # A display number that nobody uses.
 display=$((200 + $$ % 500))
