@@ -77,7 +77,8 @@ bool RoomMap::Roomy(Vector2 point) const {
 std::optional<Vector2> RoomMap::NearestRoomy(Vector2 point) const {
     const auto at = Cell(point);
     if (!at) return std::nullopt;
-    if (!grown.IsBarrierByXY((*at)[0], (*at)[1])) return point;
+    // A cell's centre, which the search puts in the same cell.
+    if (!grown.IsBarrierByXY((*at)[0], (*at)[1])) return Vector2(grown.GetWorldPosByXY((*at)[0], (*at)[1]));
     const int reach = static_cast<int>(nearestSearch / cell.x);
     std::optional<Vector2> best;
     float bestDistance = 0;
@@ -101,7 +102,13 @@ std::optional<std::vector<Vector2>> RoomMap::Way(Vector2 from, Vector2 to) {
         start = from;
         goal = to;
     }
-    const std::optional<AStarBase::Path> path = grid->FindPath(Vector3(*start, 0), Vector3(*goal, 0));
+    std::optional<AStarBase::Path> path = grid->FindPath(Vector3(*start, 0), Vector3(*goal, 0));
+    if (!path && grid == &grown) {
+        // No way fits the grown body: one that scrapes the cover is better than none.
+        grid = &walls;
+        start = from;
+        path = walls.FindPath(Vector3(from, 0), Vector3(to, 0));
+    }
     if (!path) return std::nullopt;
 
     std::vector<Vector2> way;
