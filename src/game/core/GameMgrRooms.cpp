@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/Core.h"
 #include "game/roles/GameEntityBase.h"
 
@@ -69,7 +71,8 @@ void GameMgr::SetRoomInTurn(bool value) {
 }
 
 void GameMgr::SetCurrentRoomEnemyChange(int num) {
-    GGameState::SetCurrentRoomEnemySum(GGameState::CurrentRoomEnemySum() + num);
+    // Enemies placed in a scene by hand were never counted, so their deaths must not take the sum below zero.
+    GGameState::SetCurrentRoomEnemySum(std::max(0, GGameState::CurrentRoomEnemySum() + num));
     if (CanOpenDoor()) MessageCenter::MessageDispatch("AllEnemyRoomClear");
     Log::Info("CurrentRoomEnemySum:{}", GGameState::CurrentRoomEnemySum());
 }

@@ -49,6 +49,18 @@ TEST_F(GameMgrTest, ARoomIsClearOnceItsEnemiesAreDeadAndNoWaveIsPending) {
     EXPECT_EQ(cleared, 1);
 }
 
+TEST_F(GameMgrTest, DeathsOfEnemiesTheRoomNeverCountedKeepItsSumAtZero) {
+    const int& cleared = CountMessages("AllEnemyRoomClear");
+    MessageCenter::MessageDispatch("RoleDie", {MakeEnemy()});
+    MessageCenter::MessageDispatch("RoleDie", {MakeEnemy()});
+    EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 0);
+    EXPECT_EQ(cleared, 2);
+
+    MessageCenter::MessageDispatch("CreateEnemy", {1});
+    EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 1);
+    EXPECT_FALSE(GameMgr::CanOpenDoor());
+}
+
 TEST_F(GameMgrTest, ThePlayersDeathPausesTurnsGreyAndEndsTheRun) {
     const SoundLog heard;
     const int& over = CountMessages("GameOverFinish");
