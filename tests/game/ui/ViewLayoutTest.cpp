@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameInit.h"
@@ -243,3 +244,37 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
                          testing::Values(Shape{"16x10", {1728, 1080}}, Shape{"16x9", {1920, 1080}},
                                          Shape{"21x9", {2520, 1080}}),
                          [](const auto& info) { return std::string("Shape") + info.param.name; });
+
+TEST_P(ViewLayoutTest, TheTutorialsMoveCaptionStaysWholeAndClearOfTheStatusUpToTheFirstRobot) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("TeachScene");
+    StepSeconds(1);
+    const auto player = RoleInfoMgr::GetMainPlayer();
+    const Ref<Transform> caption = Scenes::FindObject("moveCaption")->GetTransform();
+    const Ref<Transform> status = UICamera::mCamera->GetTransform()->Find("hud/touchUI/main/status");
+    ASSERT_TRUE(caption && status && caption->Find("text"));
+    const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f / Canvas::unitsPerWorldUnit;
+    // Where the player stands up again when the first robot hits them, with the caption still near.
+    const Vector3 standing = Scenes::FindObject("beforeFirstRobot")->GetTransform()->Position();
+    for (const std::string language : {"CN", "EN"}) {
+        SetLanguage(language);
+        player->SetRoleWorldPos(standing);
+        StepSeconds(2);
+        SCOPED_TRACE(language);
+        if (const char* folder = std::getenv("SCRAPHEART_VIEW_PICTURES"))
+            Screenshot(std::filesystem::path(folder) / ("moveCaption_" + language + "_" + GetParam().name + ".png"));
+        // The caption's box as the screen canvas would place it.
+        const Bounds view = Camera::MainView();
+        const float toScreen = halfScreen.y / view.Size().y * 2;
+        Bounds box = caption->GetComponent<RectNode>()->WorldBounds();
+        box.min = (box.min - view.Center()) * toScreen, box.max = (box.max - view.Center()) * toScreen;
+        EXPECT_TRUE(box.min.x >= -halfScreen.x && box.max.x <= halfScreen.x && box.min.y >= -halfScreen.y &&
+                    box.max.y <= halfScreen.y)
+            << "the caption runs off the screen";
+        for (const auto rect : status->GetComponentsInChildren<RectNode>())
+            EXPECT_FALSE(box.Overlaps(rect->WorldBounds())) << "the caption lies under " << rect->Path();
+        const Vector2 drawn = caption->Find("text")->GetComponent<Label>()->DrawnSize() * caption->Scale().x;
+        EXPECT_LE(drawn.x, box.Size().x / toScreen);
+        EXPECT_LE(drawn.y, box.Size().y / toScreen);
+    }
+}
