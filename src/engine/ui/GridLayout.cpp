@@ -15,7 +15,7 @@ void GridLayout::Describe(Fields<GridLayout>& fields) {
 }
 
 void GridLayout::Arrange() {
-    std::vector<RectNode*> nodes;
+    nodes.clear();
     for (int i = 0; i < GetTransform()->ChildCount(); ++i) {
         const Transform& child = *GetTransform()->Child(i);
         const Ref<RectNode> node = child.GetComponent<RectNode>();
@@ -25,7 +25,8 @@ void GridLayout::Arrange() {
 
     // A column is as wide, and a row as high, as its largest node.
     const std::size_t perRow = columns > 0 ? std::min<std::size_t>(columns, nodes.size()) : nodes.size();
-    std::vector<float> widths(perRow), heights((nodes.size() + perRow - 1) / perRow);
+    widths.assign(perRow, 0.0f);
+    heights.assign((nodes.size() + perRow - 1) / perRow, 0.0f);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         widths[i % perRow] = std::max(widths[i % perRow], nodes[i]->Width());
         heights[i / perRow] = std::max(heights[i / perRow], nodes[i]->Height());

@@ -15,4 +15,8 @@ private:
     Vector2 spacing{0};
     Vector2 padding{0};
     Vector2 align{0.5f};  // Where the children gather in the rectangle: (0, 1) is its top left.
+
+    // Kept from one arrangement to the next, so that laying out each frame takes no memory.
+    std::vector<RectNode*> nodes;
+    std::vector<float> widths, heights;
 };

@@ -175,8 +175,10 @@ void BulletBase::HitCoolDown() {
 
 void BulletBase::PlayBulBarrierSound() {
     if (!bulBarrierSound) return;
-    const std::string clip = fmt::format("bullet_impact_concrete_brick_0{}", Random::Int(1, impactSounds));
-    AudioMgr::PlayOneShoot(clip, impactVolume, "BulBarrier", impactSoundSpacing);
+    // Named in a buffer of its own, as a wall is struck often.
+    fmt::basic_memory_buffer<char, 64> clip;
+    fmt::format_to(std::back_inserter(clip), "bullet_impact_concrete_brick_0{}", Random::Int(1, impactSounds));
+    AudioMgr::PlayOneShoot(std::string_view(clip.data(), clip.size()), impactVolume, "BulBarrier", impactSoundSpacing);
 }
 
 void BulletBase::BulletSmoke(Vector2 point) {
