@@ -1,6 +1,7 @@
 #include "game/core/ObjPool.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "engine/Scripting.h"
 #include "game/core/TextMap.h"
@@ -15,14 +16,25 @@ public:
     bool Holds(Ref<SceneObject> obj) const { return queued.contains(obj); }
 
     void Put(Ref<SceneObject> obj) {
-        if (queued.insert(obj).second) queue.push_back(obj);
+        if (queued.contains(obj)) return;
+        if (spare.empty()) {
+            queued.insert(obj);
+        } else {
+            spare.back().value() = obj;
+            queued.insert(std::move(spare.back()));
+            spare.pop_back();
+        }
+        queue.push_back(obj);
     }
 
     Ref<SceneObject> Take() {
         while (!queue.empty()) {
             const Ref<SceneObject> oldest = queue.front();
             queue.pop_front();
-            queued.erase(oldest);
+            if (auto node = queued.extract(oldest)) {
+                node.value() = nullptr;
+                spare.push_back(std::move(node));
+            }
             if (oldest) return oldest;
         }
         if (objForCopy) return objForCopy->Clone();
@@ -34,6 +46,8 @@ private:
     Ref<SceneObject> objForCopy;
     std::deque<Ref<SceneObject>> queue;
     std::unordered_set<Ref<SceneObject>> queued;
+    // The set's entries of objects taken out, kept for the next ones put in, so that a pool in use takes no memory.
+    std::vector<std::unordered_set<Ref<SceneObject>>::node_type> spare;
 };
 
 TextMap<ObjPoolItem> pools;
