@@ -78,3 +78,28 @@ bool LevelTest::ClearRoom() {
     }
     return GameMgr::CanOpenDoor();
 }
+
+void LevelTest::EnterMachineRoom() {
+    LoadScene("FirstFloor");
+    Player()->SetGodMode(true);
+    TakeGun();
+    const Ref<GDoorCtr> door = Doors().front();
+    door->SetSkill("fix");
+    Cross(door);
+    ASSERT_EQ(GameMgr::CurrentRoom()->Name(), "room_fit");
+    StepSeconds(0.5f);
+}
+
+Ref<GProsthesisAbs> LevelTest::GiveItem(const std::string& id) {
+    return GiveItem(Templates::Spawn("prefabs/prosthesis/" + id));
+}
+
+Ref<GProsthesisAbs> LevelTest::GiveItem(Ref<SceneObject> made, Ref<RoleProperty> wearer) {
+    const auto item = made->GetComponent<GProsthesisAbs>();
+    item->SetRoleProperty(wearer);
+    item->SetRolePackage(wearer->GetComponent<RolePackage>());
+    item->SetGoodsDepID(wearer->GetTransform()->Id());
+    item->PickUp();
+    wearer->GetComponent<RolePackage>()->AddProsthesis(item);
+    return item;
+}

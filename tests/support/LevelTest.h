@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/levels/GDoorCtr.h"
+#include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RolePackage.h"
 #include "game/roles/RoleProperty.h"
 #include "support/GameTest.h"
@@ -35,6 +36,13 @@ public:
 
     // Kills every enemy as it appears, until the doors can be opened.
     bool ClearRoom();
+
+    // Loads the floor, takes a gun and crosses the first door into the machine room.
+    void EnterMachineRoom();
+
+    // Picks an item up as the probe would: a template of the game by its id, or one that a test made.
+    static Ref<GProsthesisAbs> GiveItem(const std::string& id);
+    static Ref<GProsthesisAbs> GiveItem(Ref<SceneObject> made, Ref<RoleProperty> wearer = Player());
 
     // The text that the world tip shows; empty while it is closed.
     std::string tip;

@@ -22,18 +22,9 @@ protected:
 
     static Ref<GWeaponBase> Hand() { return PlayerPackage()->CurrentHandGun(); }
 
-    // Picks it up as the probe would: a template of the game by its id, or one that a test writes.
-    static Ref<GProsthesisAbs> Give(const std::string& id) {
-        return Give(Templates::Spawn("prefabs/prosthesis/" + id));
-    }
+    static Ref<GProsthesisAbs> Give(const std::string& id) { return GiveItem(id); }
     static Ref<GProsthesisAbs> Give(Ref<SceneObject> made, Ref<RoleProperty> wearer = Player()) {
-        const auto item = made->GetComponent<GProsthesisAbs>();
-        item->SetRoleProperty(wearer);
-        item->SetRolePackage(wearer->GetComponent<RolePackage>());
-        item->SetGoodsDepID(wearer->GetTransform()->Id());
-        item->PickUp();
-        wearer->GetComponent<RolePackage>()->AddProsthesis(item);
-        return item;
+        return GiveItem(made, wearer);
     }
 
     // An item of the class `kind` with these fields, as a template would give them.

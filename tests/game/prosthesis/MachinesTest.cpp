@@ -12,16 +12,7 @@ namespace {
 // In the machine room, with a gun.
 class MachinesTest : public LevelTest {
 protected:
-    void SetUp() override {
-        LoadScene("FirstFloor");
-        Player()->SetGodMode(true);
-        TakeGun();
-        const Ref<GDoorCtr> door = Doors().front();
-        door->SetSkill("fix");
-        Cross(door);
-        ASSERT_EQ(GameMgr::CurrentRoom()->Name(), "room_fit");
-        StepSeconds(0.5f);
-    }
+    void SetUp() override { EnterMachineRoom(); }
 
     static Ref<MachineBuild> Vending() { return Scenes::Find<MachineBuild>(); }
     static std::string TextOf(Ref<Component> machine, std::string_view path) {

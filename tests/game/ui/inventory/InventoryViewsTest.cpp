@@ -11,17 +11,6 @@ namespace {
 
 class InventoryViewsTest : public ViewTest {
 protected:
-    void EnterMachineRoom() {
-        LoadScene("FirstFloor");
-        Player()->SetGodMode(true);
-        TakeGun();
-        const Ref<GDoorCtr> door = Doors().front();
-        door->SetSkill("fix");
-        Cross(door);
-        ASSERT_EQ(GameMgr::CurrentRoom()->Name(), "room_fit");
-        StepSeconds(0.5f);
-    }
-
     // Lays it on the floor beside the player, and walks over it.
     void PickUp(const std::string& id) {
         const auto item = Templates::Spawn("prefabs/prosthesis/" + id);
@@ -65,15 +54,7 @@ protected:
         ASSERT_EQ(std::ssize(PlayerPackage()->EquipProsthesis()), fitted + 1);
     }
 
-    static Ref<GProsthesisAbs> Give(const std::string& id) {
-        const auto item = Templates::Spawn("prefabs/prosthesis/" + id)->GetComponent<GProsthesisAbs>();
-        item->SetRoleProperty(Player());
-        item->SetRolePackage(PlayerPackage());
-        item->SetGoodsDepID(Player()->GetTransform()->Id());
-        item->PickUp();
-        PlayerPackage()->AddProsthesis(item);
-        return item;
-    }
+    static Ref<GProsthesisAbs> Give(const std::string& id) { return GiveItem(id); }
 };
 
 TEST_F(InventoryViewsTest, ItemsAreFittedBoughtTakenOffAndSoldInTheFirstRunAndTheNext) {

@@ -14,15 +14,7 @@ protected:
         TakeGun();
     }
 
-    static Ref<GProsthesisAbs> Carry(const std::string& id) {
-        const auto item = Templates::Spawn("prefabs/prosthesis/" + id)->GetComponent<GProsthesisAbs>();
-        item->SetRoleProperty(Player());
-        item->SetRolePackage(PlayerPackage());
-        item->SetGoodsDepID(Player()->GetTransform()->Id());
-        item->PickUp();
-        PlayerPackage()->AddProsthesis(item);
-        return item;
-    }
+    static Ref<GProsthesisAbs> Carry(const std::string& id) { return GiveItem(id); }
 
     static Ref<GProsthesisAbs> Wear(const std::string& id) {
         const auto item = Carry(id);

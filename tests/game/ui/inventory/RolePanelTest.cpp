@@ -21,15 +21,7 @@ protected:
         fullScreen = &RecordMessages<bool>("UIFullScreenViewOpen");
     }
 
-    static Ref<GProsthesisAbs> Carry(const std::string& id) {
-        const auto item = Templates::Spawn("prefabs/prosthesis/" + id)->GetComponent<GProsthesisAbs>();
-        item->SetRoleProperty(Player());
-        item->SetRolePackage(PlayerPackage());
-        item->SetGoodsDepID(Player()->GetTransform()->Id());
-        item->PickUp();
-        PlayerPackage()->AddProsthesis(item);
-        return item;
-    }
+    static Ref<GProsthesisAbs> Carry(const std::string& id) { return GiveItem(id); }
 
     static Ref<UIRoleInfo> Panel() { return Scenes::Find<UIRoleInfo>(); }
 
