@@ -90,6 +90,14 @@ void BenchGame::Frame() {
 
 void BenchGame::ReturnBullets() {
     for (Flight& flight : flights) Launch(flight);
+    framesSinceReturn = 0;
+}
+
+void BenchGame::ReturnBulletsWhenDue(benchmark::State& state) {
+    if (++framesSinceReturn < returnFrames) return;
+    state.PauseTiming();
+    ReturnBullets();
+    state.ResumeTiming();
 }
 
 int BenchGame::Flying() const {

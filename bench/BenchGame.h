@@ -3,6 +3,7 @@
 // across the open floor below them and are put back where they began before they reach anything.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -25,6 +26,9 @@ public:
     void ReturnBullets();
     static constexpr int returnFrames = 60;
 
+    // Call it at the start of every timed frame: every returnFrames frames it returns the bullets, outside the timing.
+    void ReturnBulletsWhenDue(benchmark::State& state);
+
     int Flying() const;
 
 private:
@@ -38,6 +42,7 @@ private:
     void Launch(Flight& flight);
 
     std::optional<Engine> engine;
+    int framesSinceReturn = 0;
     std::vector<Flight> flights;
     std::vector<Ref<SceneObject>> enemies;
 };

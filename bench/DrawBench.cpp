@@ -13,14 +13,8 @@ void Draw(benchmark::State& state) {
     static Window window(Window::Options{.title = "bench", .size = {1280, 720}, .offscreen = true});
     game.Arrange(bullets, enemies);
 
-    int sinceReturn = 0;
     for (auto _ : state) {
-        if (++sinceReturn == BenchGame::returnFrames) {
-            state.PauseTiming();
-            game.ReturnBullets();
-            sinceReturn = 0;
-            state.ResumeTiming();
-        }
+        game.ReturnBulletsWhenDue(state);
         game.Frame();
         window.Draw();
         window.Present();

@@ -15,14 +15,8 @@ void Flight(benchmark::State& state) {
 
     long allocations = 0;
     long frames = 0;
-    int sinceReturn = 0;
     for (auto _ : state) {
-        if (++sinceReturn == BenchGame::returnFrames) {
-            state.PauseTiming();
-            game.ReturnBullets();
-            sinceReturn = 0;
-            state.ResumeTiming();
-        }
+        game.ReturnBulletsWhenDue(state);
         const AllocationCounter counter;
         game.Frame();
         allocations += counter.Count();
