@@ -6,11 +6,14 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/ConstDefine.h"
 #include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/levels/GDoorCtr.h"
+#include "game/levels/GRoomMgr.h"
 #include "game/prosthesis/BloodObj.h"
 #include "game/prosthesis/CoinEntity.h"
 #include "game/prosthesis/GProsthesisAbs.h"
+#include "game/prosthesis/machines/MachineBuild.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RolePackage.h"
 #include "game/roles/RoleProperty.h"
@@ -39,7 +42,15 @@ constexpr int replanFrames = 20, rethinkFrames = 40, pickFrames = 15;
 
 // The bullets' reach: the body's half size, a bullet's radius and a margin.
 constexpr Vector2 bulletReach{0.07f + 0.04f + 0.07f, 0.13f + 0.04f + 0.07f};
-constexpr float lookAhead = 0.5f, lookStep = 1.0f / 30;
+constexpr float lookAhead = 0.35f, lookStep = 1.0f / 30;
+// A new bullet is noticed so many frames after it has appeared.
+constexpr int reactionFrames = 15;
+
+// The aim strays by an angle, in radians, of about this much and this much more a unit of distance; it wanders to
+// another every so many frames. A new target is first found, and only then shot at.
+constexpr float strayLeast = 0.02f, strayPerUnit = 0.035f;
+constexpr int strayFrames = 24, newTargetFrames = 18;
+constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer by this much.
 
 // Frames in which the way to its goal must have grown shorter by so much, or it is held back.
 constexpr int blockedFrames = 90, jiggleFrames = 15;
@@ -47,6 +58,15 @@ constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
 constexpr int panelFrames = 30, dragFrames = 5, dragSteps = 3, explanationFrames = 45, mostFittingsInARoom = 6;
+
+// Of the vending machine. It goes there with so many coins at least, stands on a pad for a moment before it presses,
+// and gives a page time to turn and a sale time to fall out.
+constexpr int coinsWorthAVisit = 12;
+constexpr int padFrames = 20, pageFrames = 75, saleFrames = 150, mostPressesInARoom = 10, mostShoppingFrames = 900;
+constexpr Vector2 padFoot{0, 0.06f};  // The feet stand so far south of a pad's origin.
+constexpr int placesPerPage = 3;
+constexpr float atPad = 0.15f;
+constexpr const char* heartId = "blood-1";
 
 Vector2 Feet(const Component& thing) {
     return Vector2(thing.GetTransform()->Position());
@@ -63,9 +83,23 @@ Ref<Transform> Button(const char* path) {
     return buttons ? buttons->GetTransform()->Find(path) : Ref<Transform>();
 }
 
+// Sites of the role panel that nothing is fitted to, less the items carried to fit there.
+int FreeSites() {
+    const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+    const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
+    const Ref<UIRoleInfo> panel = Scenes::Find<UIRoleInfo>(Inactive::Include);
+    if (!package || !panel) return 0;
+    int free = 0;
+    for (int site = 0; panel->GetRoleEquipProBack(site); ++site) {
+        if (!package->GetEquipProBySite(site)) ++free;
+    }
+    return free - static_cast<int>(package->Prosthesis().size());
+}
+
 }  // namespace
 
 void GoodPlayer::Play(Fingers& fingers) {
+    ++frame;
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const int room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Id()
                                             : static_cast<int>(std::hash<std::string>()(Scenes::Current()) & 0xffffff);
@@ -88,6 +122,9 @@ void GoodPlayer::Play(Fingers& fingers) {
         roomId = room;
         door = {};
         fittingsTried = 0;
+        shopDone = false;
+        shopPlace = -1;
+        shopFrames = shopWalkFrames = shopWait = purchasesTried = 0;
         triedFrames.clear();
         wayGoal.reset();
         fightSpot.reset();
@@ -109,9 +146,13 @@ void GoodPlayer::Play(Fingers& fingers) {
     std::optional<Vector2> aim;
     if (armed && !enemies.empty()) {
         target = ChooseTarget(eye);
+        if (target != aimTarget) {
+            aimTarget = target;
+            framesToShoot = newTargetFrames;
+        }
         const Vector2 aimAt = Vector2(target->RoleCenterPos());
         const bool seen = map.Clear(eye, aimAt);
-        if (seen) aim = aimAt - eye;
+        if (seen) aim = AimAt(eye, target);
         const float distance = glm::distance(feet, Feet(*target));
         if (--framesToRethink <= 0 || (fightSpot && glm::distance(feet, *fightSpot) < arrived)) {
             framesToRethink = rethinkFrames;
@@ -137,12 +178,14 @@ void GoodPlayer::Play(Fingers& fingers) {
         // No spot has a clear line to it. Some bullets pass through cover, though not through walls, which are
         // thicker: it goes where the least is in the way, and shoots.
         doing += ", which is out of sight";
-        aim = Vector2(target->RoleCenterPos()) - eye;
+        aim = AimAt(eye, target);
         if (--framesToRethink <= 0 || !nearSpot) {
             framesToRethink = rethinkFrames;
             nearSpot = NearSpot(feet, Vector2(target->RoleCenterPos()));
         }
         if (nearSpot) push = Towards(feet, *nearSpot);
+    } else if (armed && Shop(fingers, feet, push)) {
+        // At the vending machine, on its way to a pad or waiting there.
     } else if (GameMgr::CanOpenDoor() && armed) {
         if (!door) door = ChooseDoor();
         if (door) {
@@ -185,6 +228,10 @@ void GoodPlayer::Play(Fingers& fingers) {
     }
 
     push = Dodge(feet, push, speed);
+    if (framesToShoot > 0) {
+        --framesToShoot;
+        aim.reset();
+    }
     fingers.Aim(aim);
     fingers.Move(glm::length(push) > 0.05f ? std::optional(push) : std::nullopt);
 }
@@ -192,7 +239,8 @@ void GoodPlayer::Play(Fingers& fingers) {
 Vector2 GoodPlayer::Take(Fingers& fingers, Vector2 feet, const Wanted& goods) {
     const Vector2 at = goods.at;
     const float distance = glm::distance(feet, at);
-    if (distance < reach && --pickWait <= 0) {
+    // At the vending machine the pick button buys, and goods are taken on contact anyway.
+    if (distance < reach && --pickWait <= 0 && !Scenes::Find<MachineBuild>()) {
         fingers.TapNode(Button("main/pick"));
         pickWait = pickFrames;
     }
@@ -204,18 +252,34 @@ Vector2 GoodPlayer::Take(Fingers& fingers, Vector2 feet, const Wanted& goods) {
 
 void GoodPlayer::SeeBullets() {
     std::map<int, Vector2> positions;
+    std::map<int, std::int64_t> firstSeen;
     bullets.clear();
     for (const Ref<BulletBase> bullet : Scenes::FindAll<BulletBase>()) {
         if (!bullet->IsAlive() || bullet->castTag != ConstDefine::PlayerTag) continue;
         const Vector2 at(bullet->GetTransform()->Position());
         const int id = bullet->GetTransform()->Id();
         positions[id] = at;
+        const auto seen = bulletsFirstSeen.find(id);
+        firstSeen[id] = seen == bulletsFirstSeen.end() ? frame : seen->second;
+        if (frame - firstSeen[id] < reactionFrames) continue;
         const auto last = lastBulletPositions.find(id);
         const Vector2 velocity = last == lastBulletPositions.end() ? Vector2(bullet->Direct()) * bullet->Speed()
                                                                    : (at - last->second) / Clock::fixedStep;
         bullets.push_back({at, velocity});
     }
     lastBulletPositions = std::move(positions);
+    bulletsFirstSeen = std::move(firstSeen);
+}
+
+Vector2 GoodPlayer::AimAt(Vector2 eye, Ref<RoleProperty> target) {
+    const Vector2 to = Vector2(target->RoleCenterPos()) - eye;
+    if (--framesToNewStray <= 0) {
+        framesToNewStray = strayFrames;
+        aimStray = std::normal_distribution<float>(0, 1)(random);
+    }
+    const float angle = aimStray * (strayLeast + strayPerUnit * glm::length(to));
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {to.x * c - to.y * s, to.x * s + to.y * c};
 }
 
 Ref<RoleProperty> GoodPlayer::ChooseTarget(Vector2 eye) const {
@@ -223,7 +287,8 @@ Ref<RoleProperty> GoodPlayer::ChooseTarget(Vector2 eye) const {
     float bestScore = 0;
     for (const Ref<RoleProperty> enemy : LivingEnemies()) {
         const Vector2 centre(enemy->RoleCenterPos());
-        const float score = glm::distance(eye, centre) + (map.Clear(eye, centre) ? 0 : 3);
+        const float score =
+            glm::distance(eye, centre) + (map.Clear(eye, centre) ? 0 : 3) - (enemy == aimTarget ? keepTarget : 0);
         if (!best || score < bestScore) best = enemy, bestScore = score;
     }
     return best;
@@ -300,8 +365,91 @@ Ref<GDoorCtr> GoodPlayer::ChooseDoor() {
     for (const Ref<GDoorCtr> exit : doors) {
         if (exit->doorType == GDoorType::BOSS) return exit;
     }
+    if (WorthShopping()) {
+        for (const Ref<GDoorCtr> exit : doors) {
+            if (exit->SkillID() == GRoomMgr::machineRoomSkill) return exit;
+        }
+    }
     std::uniform_int_distribution<std::size_t> pick(0, doors.size() - 1);
     return doors[pick(random)];
+}
+
+bool GoodPlayer::WorthShopping() {
+    const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+    const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
+    if (!package || package->Money() < coinsWorthAVisit) return false;
+    return FreeSites() > 0 || player->Heart() < player->HeartMax();
+}
+
+std::optional<int> GoodPlayer::GoodsToBuy(Ref<MachineBuild> machine) {
+    const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+    const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
+    const Ref<Transform> shelf = machine->GetTransform()->Find("window/shelf");
+    if (!package || !shelf) return std::nullopt;
+    const bool siteFree = FreeSites() > 0;
+    std::optional<int> best;
+    int bestWorth = 0;
+    for (int place = 0; const Ref<Transform> shown : shelf->Children()) {
+        const std::string& id = shown->GetSceneObject()->Name();
+        const auto* row = GAssetMgr::GetGoodsInfo(id);
+        const bool heart = id == heartId;
+        // A heart is worth the most when half of them are gone; an item, the more the dearer.
+        const bool useful = heart ? player->Heart() < player->HeartMax() : siteFree;
+        if (shown->GetSceneObject()->ActiveSelf() && row && row->price <= package->Money() && useful) {
+            const int worth = heart && player->Heart() * 2 <= player->HeartMax() ? 1000 : row->price;
+            if (!best || worth > bestWorth) best = place, bestWorth = worth;
+        }
+        ++place;
+    }
+    return best;
+}
+
+bool GoodPlayer::Shop(Fingers& fingers, Vector2 feet, Vector2& push) {
+    const Ref<MachineBuild> machine = Scenes::Find<MachineBuild>();
+    if (shopDone || !machine) return false;
+    const Ref<Transform> shelf = machine->GetTransform()->Find("window/shelf");
+    if (!shelf || shelf->Children().empty()) return false;  // Not stocked yet.
+    if (shopWait > 0) {
+        // For a page to turn, or a sale to fall out.
+        --shopWait;
+        if (shopPlace >= 0 && !shelf->Child(shopPlace)->GetSceneObject()->ActiveSelf()) shopWait = 0;
+        if (shopWait == 0) shopPlace = -1;
+        doing = "waits at the vending machine";
+        return true;
+    }
+    const std::optional<int> place = purchasesTried < mostPressesInARoom ? GoodsToBuy(machine) : std::nullopt;
+    if (!place || ++shopWalkFrames > mostShoppingFrames) {
+        shopDone = true;
+        return false;
+    }
+
+    const int page = *place / placesPerPage;
+    const bool turning = page != machine->Page();
+    const std::string padName = turning ? (page > machine->Page() ? "touchRight" : "touchLeft")
+                                        : fmt::format("touch/{}", *place % placesPerPage);
+    const Vector2 pad = Vector2(machine->GetTransform()->Find(padName)->Position()) - padFoot;
+    doing = turning ? "turns the vending machine's page"
+                    : "buys " + shelf->Child(*place)->GetSceneObject()->Name() + " at the vending machine";
+    const float off = glm::distance(feet, pad);
+    if (off > atPad) {
+        shopFrames = 0;
+        push = Towards(feet, pad);
+        return true;
+    }
+    if (off > arrived) push = (pad - feet) / off * 0.35f;
+    const Ref<Transform> pick = Button("main/pick");
+    if (!pick || !pick->GetSceneObject()->ActiveInHierarchy()) {
+        shopFrames = 0;
+        return true;
+    }
+    // Stands on the pad for a moment, as a person reads the screen, and presses.
+    if (++shopFrames < padFrames) return true;
+    fingers.TapNode(pick);
+    ++purchasesTried;
+    shopFrames = shopWalkFrames = 0;
+    shopWait = turning ? pageFrames : saleFrames;
+    shopPlace = turning ? -1 : *place;
+    return true;
 }
 
 // The first free site of the role panel, and the node of the first carried item; nothing when there is nothing to

@@ -1,5 +1,8 @@
 // Plays as a careful player would: takes a gun, keeps a fair distance from enemies with a clear line to shoot along,
-// steps out of the way of their bullets, picks up what a fight leaves, fits items, and walks round cover to a door.
+// steps out of the way of their bullets, picks up what a fight leaves, buys at the vending machine, fits items, and
+// walks round cover to a door. It plays as a good person does rather than as a machine: a new bullet is noticed a
+// moment late, a dodge looks only a little ahead, the aim strays more the farther the target, and a new target is
+// found before it is shot at.
 #pragma once
 
 #include <map>
@@ -11,6 +14,7 @@
 
 class GDoorCtr;
 class GGoodsBase;
+class MachineBuild;
 class RoleProperty;
 
 class GoodPlayer : public PlayStyle {
@@ -26,6 +30,8 @@ private:
     };
 
     void SeeBullets();
+    // Where it points the aim stick at a target: a little off, and the more so the farther it is.
+    Vector2 AimAt(Vector2 eye, Ref<RoleProperty> target);
     Ref<RoleProperty> ChooseTarget(Vector2 eye) const;
     std::optional<Vector2> FightSpot(Vector2 feet, Ref<RoleProperty> target);
     // The free cell at a fair distance from the target with the least in the way, and of those the nearest.
@@ -41,6 +47,12 @@ private:
     Vector2 Take(Fingers& fingers, Vector2 feet, const Wanted& goods);
     Ref<GDoorCtr> ChooseDoor();
     bool FitCarriedItem(Fingers& fingers);
+    // Buys what it can afford and has a use for at the vending machine of the room, through the pads before it and
+    // the pick button. True while it is at it, with the push that takes it there.
+    bool Shop(Fingers& fingers, Vector2 feet, Vector2& push);
+    // The shelf's place of the goods most worth buying, if it can afford any that it has a use for.
+    static std::optional<int> GoodsToBuy(Ref<MachineBuild> machine);
+    static bool WorthShopping();
     static std::optional<std::pair<Ref<Transform>, Ref<Transform>>> NextFitting();
 
     // The stick's push that follows the way to `goal`; zero on arrival.
@@ -53,8 +65,15 @@ private:
     std::mt19937 random;
     std::string doing;
 
+    std::int64_t frame = 0;
     std::map<int, Vector2> lastBulletPositions;
-    std::vector<Bullet> bullets;
+    std::map<int, std::int64_t> bulletsFirstSeen;  // The frame, by id.
+    std::vector<Bullet> bullets;                   // Those that it has noticed.
+
+    Ref<RoleProperty> aimTarget;
+    int framesToShoot = 0;  // After a change of target.
+    float aimStray = 0;     // An angle, in units of the spread at the target's distance.
+    int framesToNewStray = 0;
 
     std::optional<Vector2> wayGoal;
     std::vector<Vector2> way;
@@ -81,4 +100,12 @@ private:
     int fitFrames = 0;
     int fittingsTried = 0;
     Vector2 fitFrom{}, fitTo{};
+
+    // At the vending machine.
+    bool shopDone = false;
+    int shopFrames = 0;      // On the pad.
+    int shopWalkFrames = 0;  // Since it last pressed.
+    int shopWait = 0;        // Frames to stand still.
+    int shopPlace = -1;      // Being bought.
+    int purchasesTried = 0;  // In this room.
 };

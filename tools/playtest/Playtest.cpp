@@ -171,6 +171,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
         if (framesInLevel == noteFrame) Note(report);
         if (victory || death) {
             report.outcome = victory ? "victory" : "death";
+            if (death && report.where.empty()) report.where = Where();
             if (!randomly) break;
         }
         if (randomly && frames >= randomFrames) {

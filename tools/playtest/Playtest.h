@@ -31,7 +31,7 @@ struct RunReport {
     double seconds = 0;
     int errors = 0;
     std::uint64_t hash = 0;
-    std::string where;  // Of a fault or of being stuck.
+    std::string where;  // Of a fault, of being stuck, or of a death.
     // What lives when the run has just begun, to tell whether runs leave something behind.
     int objects = 0, tweens = 0, timers = 0, handlers = 0;
     // The same by name, to tell what grows.
