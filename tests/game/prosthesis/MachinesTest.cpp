@@ -169,4 +169,18 @@ TEST_F(MachinesTest, EachMachineExplainsItselfOnlyOnTheFirstVisit) {
     for (const auto& [spot, key] : machines) EXPECT_EQ(visit(spot), "");
 }
 
+TEST_F(MachinesTest, TheScreenFollowsAChangeOfLanguage) {
+    const auto machine = Vending();
+    const std::string id = machine->GetTransform()->Find("window/shelf")->Child(1)->Name();
+    PlacePlayer(PadOf(machine, "touch/1"));
+    StepSeconds(1);
+    for (const char* language : {"EN", "CN"}) {
+        GAssetMgr::SetIntCode(language);
+        MessageCenter::MessageDispatch("ChangeLanguage", {language});
+        StepSeconds(1);
+        EXPECT_EQ(TextOf(machine, "canvas/des/top/Text"), GAssetMgr::GetIntStr("goods_" + id + "_name"));
+        EXPECT_EQ(TextOf(machine, "canvas/des/top/des"), GAssetMgr::GetIntStr("goods_" + id + "_des"));
+    }
+}
+
 }  // namespace

@@ -82,3 +82,34 @@ TEST_F(PopUpTest, TheCardHoldsEveryItemInBothLanguages) {
     Send("UIWorldProInfoCtr", {false, nullptr, nullptr});
     EXPECT_FALSE(card->ActiveInHierarchy());
 }
+
+TEST_F(PopUpTest, TheWorldTipAndTheCardFollowAChangeOfLanguageAndFreeWordsStay) {
+    const auto box = RectOf("worldDesInfo/canvas/box");
+    const auto tip = box->GetComponentInChildren<Label>(Inactive::Include);
+    const auto name = Node("worldProInfo/canvas/card/top/proName")->GetComponent<Label>();
+    const std::string item = GAssetMgr::AssetPrefabJsonData().proInfos.front().nameID;
+    const auto change = [this](const char* language) {
+        GAssetMgr::SetIntCode(language);
+        Send("ChangeLanguage", {language});
+        StepSeconds(0.6f);
+    };
+
+    GAssetMgr::SetIntCode("CN");
+    Send("UIWorldDesInfoCtr",
+         {true, GAssetMgr::GetIntStr("enterRoomNoGunTip"), Vector3(12, 14, -1), Vector2(140, 40), 513});
+    Send("UIWorldProInfoCtr", {true, item, "", Vector3(12, 15, -1)});
+    change("EN");
+    EXPECT_EQ(tip->Text(), GAssetMgr::GetIntStr("enterRoomNoGunTip"));
+    EXPECT_EQ(box->Width(), 140);
+    EXPECT_EQ(tip->Alignment(), TextAlignment::Left);
+    EXPECT_EQ(name->Text(), GAssetMgr::GetIntStr("goods_" + item + "_name"));
+
+    Send("UIWorldDesInfoCtr", {false});
+    change("CN");
+    Send("UIWorldDesInfoCtr", {true});
+    EXPECT_EQ(tip->Text(), GAssetMgr::GetIntStr("enterRoomNoGunTip"));
+
+    Send("UIWorldDesInfoCtr", {true, "3 / 5", Vector3(12, 14, -1)});
+    change("EN");
+    EXPECT_EQ(tip->Text(), "3 / 5");
+}

@@ -214,3 +214,11 @@ std::string GAssetMgr::GetIntStr(std::string_view key) {
 bool GAssetMgr::HasIntStr(std::string_view key) {
     return FindText(key) != nullptr;
 }
+
+std::string GAssetMgr::GetIntKey(std::string_view text, std::string_view code) {
+    const Texts* texts = FindValue(tables.intData, code);
+    if (!texts || text.empty()) return {};
+    const auto found =
+        std::ranges::find(*texts, text, [](const auto& entry) -> std::string_view { return entry.second; });
+    return found == texts->end() ? std::string() : found->first;
+}

@@ -39,4 +39,6 @@ public:
     // The text in the current language. One that is missing is reported and comes out empty; HasIntStr only asks.
     static std::string GetIntStr(std::string_view key);
     static bool HasIntStr(std::string_view key);
+    // The key of a text in the given language, for something that was handed the text itself; empty when none has it.
+    static std::string GetIntKey(std::string_view text, std::string_view code);
 };

@@ -68,6 +68,11 @@ void MachineBuild::Describe(Fields<MachineBuild>& fields) {
         .Add("turnRightSprite", &MachineBuild::turnRightSprite);
 }
 
+void MachineBuild::OnFirstFrame() {
+    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &MachineBuild::FollowLanguage);
+    StartRoutine(Prepare());
+}
+
 Routine MachineBuild::Prepare() {
     if (touchTrans) touchs = touchTrans->Children();
     if (catchTrans) catchs = catchTrans->Children();
@@ -209,16 +214,27 @@ void MachineBuild::Deliver(Ref<UIViewItemParam> shown, Ref<SceneObject> goods) {
 }
 
 void MachineBuild::ShowDes(const std::string& id) {
-    const auto* row = GAssetMgr::GetGoodsInfo(id);
-    if (!row) return;
+    if (!GAssetMgr::GetGoodsInfo(id)) return;
 
     buildMachineDes->SetActive(false);
     ResetDesInfo();
-    screenCon->PlayFrameAnimaByTypeOnce("QIANYAO", [this, id, price = row->price] {
+    screenCon->PlayFrameAnimaByTypeOnce("QIANYAO", [this, id] {
         buildMachineDes->SetActive(true);
-        SetDesInfo(id, GAssetMgr::GetIntStr("goods_" + id + "_name"), GAssetMgr::GetIntStr("goods_" + id + "_des"),
-                   price);
+        TypeDes(id);
     });
+}
+
+void MachineBuild::TypeDes(const std::string& id) {
+    const auto* row = GAssetMgr::GetGoodsInfo(id);
+    if (!row) return;
+    ResetDesInfo();
+    SetDesInfo(id, GAssetMgr::GetIntStr("goods_" + id + "_name"), GAssetMgr::GetIntStr("goods_" + id + "_des"),
+               row->price);
+}
+
+void MachineBuild::FollowLanguage() {
+    const auto goods = GoodsAt(touchs, targetTouch);
+    if (goods && buildMachineDes->ActiveSelf()) TypeDes(IdOf(goods));
 }
 
 void MachineBuild::CloseDes() {

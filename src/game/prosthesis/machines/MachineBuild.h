@@ -35,7 +35,7 @@ public:
     int PageCount() const { return proLength; }
 
 private:
-    void OnFirstFrame() override { StartRoutine(Prepare()); }
+    void OnFirstFrame() override;
     Routine Prepare();
 
     // The goods of this page that lies behind `area`, if that is one of `areas`.
@@ -44,6 +44,8 @@ private:
     void HideGoodsOutsideWindow();
     void Deliver(Ref<UIViewItemParam> shown, Ref<SceneObject> goods);
     void StandAt(Ref<Transform> area);
+    void TypeDes(const std::string& id);  // Into the open screen, in the language of the moment.
+    void FollowLanguage();
     Ref<Label> PanelLabel(const char* path) const;
 
     Ref<Transform> touchTrans, catchTrans;  // Their children are the areas of the three places, left to right.

@@ -1,6 +1,7 @@
 #include "game/ui/popups/UIWorldDesInfo.h"
 
 #include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
 #include "game/ui/popups/PopUps.h"
 
 REGISTER_COMPONENT(UIWorldDesInfo);
@@ -22,6 +23,7 @@ void UIWorldDesInfo::Describe(Fields<UIWorldDesInfo>& fields) {
 
 void UIWorldDesInfo::OnFirstFrame() {
     MessageCenter::RegisterResquest("UIWorldDesInfoCtr", {this, &UIWorldDesInfo::OnControl});
+    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &UIWorldDesInfo::FollowLanguage);
 }
 
 void UIWorldDesInfo::OnControl(const Payload& msg) {
@@ -32,10 +34,23 @@ void UIWorldDesInfo::OnControl(const Payload& msg) {
     if (const auto text = msg[1].As<std::string>()) {
         const auto size = msg[3].As<Vector2>();
         const auto code = size ? msg[4].As<int>() : std::nullopt;
-        ResetDesInfo(size.value_or(usualSize), code ? static_cast<TextAlignment>(*code) : TextAlignment::Center);
-        SetDesInfo(*text);
+        shownSize = size.value_or(usualSize);
+        shownText = *text;
+        shownLanguage = GAssetMgr::IntCode();
+        ResetDesInfo(shownSize, code ? static_cast<TextAlignment>(*code) : TextAlignment::Center);
+        SetDesInfo(shownText);
     }
     if (const auto position = msg[2].As<Vector3>()) GetTransform()->SetPosition(Util::SetPosZ(*position, depth));
+}
+
+// Shown or hidden, since a later [true] alone shows the box again with its text.
+void UIWorldDesInfo::FollowLanguage() {
+    const std::string key = GAssetMgr::GetIntKey(shownText, shownLanguage);
+    if (key.empty()) return;
+    shownText = GAssetMgr::GetIntStr(key);
+    shownLanguage = GAssetMgr::IntCode();
+    ResetDesInfo(shownSize, desText->Alignment());
+    SetDesInfo(shownText);
 }
 
 void UIWorldDesInfo::ResetDesInfo(Vector2 size, TextAlignment alignment) {

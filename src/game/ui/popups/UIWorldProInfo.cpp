@@ -30,6 +30,7 @@ void UIWorldProInfo::Describe(Fields<UIWorldProInfo>& fields) {
 
 void UIWorldProInfo::OnFirstFrame() {
     MessageCenter::RegisterResquest("UIWorldProInfoCtr", {this, &UIWorldProInfo::OnControl});
+    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &UIWorldProInfo::FollowLanguage);
 }
 
 void UIWorldProInfo::OnControl(const Payload& msg) {
@@ -39,10 +40,18 @@ void UIWorldProInfo::OnControl(const Payload& msg) {
 
     const auto item = msg[1].As<std::string>(), skill = msg[2].As<std::string>();
     if (item && skill) {
+        shownItem = *item;
+        shownSkill = *skill;
         ResetDesInfo();
-        SetDesInfo(*item, *skill);
+        SetDesInfo(shownItem, shownSkill);
     }
     if (const auto position = msg[3].As<Vector3>()) GetTransform()->SetPosition(*position);
+}
+
+void UIWorldProInfo::FollowLanguage() {
+    if (shownItem.empty()) return;
+    ResetDesInfo();
+    SetDesInfo(shownItem, shownSkill);
 }
 
 Ref<Label> UIWorldProInfo::NameLabel() const {

@@ -1,5 +1,6 @@
 // The card above a door that tells of the item behind it. It hears
-// "UIWorldProInfoCtr" [show, item id, skill id, world position], of which the first will do to hide it.
+// "UIWorldProInfoCtr" [show, item id, skill id, world position], of which the first will do to hide it. It follows a
+// change of language.
 #pragma once
 
 #include "engine/ui/Label.h"
@@ -18,6 +19,7 @@ private:
     void OnFirstFrame() override;
 
     void OnControl(const Payload& msg);
+    void FollowLanguage();
     Ref<Label> NameLabel() const;
 
     Ref<Transform> canvasTrans;  // What is shown and hidden.
@@ -25,6 +27,7 @@ private:
     Ref<RectNode> topTrans;      // Has the children "proName" and "render".
     Ref<Label> proDesText;
     Ref<RectNode> proDesTran;
+    std::string shownItem, shownSkill;  // Told again after a change of language.
 
     // A block for the item's skill, which nothing fills yet.
     Ref<RectNode> skillTrans, skillDesTran;
