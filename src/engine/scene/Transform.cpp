@@ -127,6 +127,7 @@ void Transform::Place() const {
              localScale};
     if (parent) {
         const Placement& outer = parent->Placed();
+        parent->childPlaced = true;
         world = {outer.toWorld * world.toWorld, outer.z + localPosition.z * outer.scale.z,
                  outer.rotation + localRotation * TurnSense(outer.scale), outer.scale * localScale};
     }
@@ -136,6 +137,7 @@ void Transform::Place() const {
 void Transform::Invalidate() {
     if (std::exchange(stale, true)) return;
     for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
+    if (!std::exchange(childPlaced, false)) return;
     for (Transform* child : children) child->Invalidate();
 }
 

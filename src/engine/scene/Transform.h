@@ -84,19 +84,21 @@ private:
     void Invalidate();
     void Link(Transform* newParent);
 
+    // Invalidating reads only these, kept together: every move of an object visits them, for it and its subtree.
+    // Whenever a transform is stale, so is everything below it. Until a child is placed again, invalidating need not
+    // visit the children.
+    mutable bool stale = true;
+    mutable bool childPlaced = false;
+    std::vector<TransformWatcher*> watchers;
+    std::vector<Transform*> children;
+    Transform* parent = nullptr;
+
     Vector3 localPosition{};
     float localRotation = 0;
     Vector3 localScale{1};
-
-    // Whenever a transform is stale, so is everything below it.
-    mutable bool stale = true;
     mutable Placement world;
 
     // The cosine and sine of `turnDegrees`, kept because most moves do not turn.
     mutable Vector2 turn{1, 0};
     mutable float turnDegrees = 0;
-
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
-    std::vector<TransformWatcher*> watchers;
 };
