@@ -18,6 +18,6 @@ int SoundLog::Count(std::string_view clip) const {
     return static_cast<int>(std::ranges::count(entries, clip, &Entry::clip));
 }
 
-void SoundLog::Record(const Entry& entry) {
-    for (SoundLog* log : openLogs) log->entries.push_back(entry);
+void SoundLog::Record(std::string_view clip, float volume) {
+    for (SoundLog* log : openLogs) log->entries.push_back({std::string(clip), volume});
 }

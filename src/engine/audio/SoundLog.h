@@ -24,7 +24,8 @@ public:
 
 private:
     friend class SoundSource;
-    static void Record(const Entry& entry);
+    // Copies the name only for an open log, as a clip starts many times a second.
+    static void Record(std::string_view clip, float volume);
 
     std::vector<Entry> entries;
 };

@@ -89,7 +89,7 @@ double SoundSource::Elapsed() const {
 }
 
 audio::VoiceId SoundSource::StartVoice(const SoundClip& started, const audio::VoiceSettings& with) {
-    SoundLog::Record({started.Name(), with.volume});
+    SoundLog::Record(started.Name(), with.volume);
     Mixer* mixer = Mixer::Current();
     return mixer ? mixer->Start(started, with) : 0;
 }

@@ -1,5 +1,6 @@
 #include "game/core/ObjPool.h"
 
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -12,13 +13,16 @@ class ObjPoolItem {
 public:
     explicit ObjPoolItem(Ref<SceneObject> original) : objForCopy(original) {}
 
-    const std::deque<Ref<SceneObject>>& Queue() const { return queue; }
+    // Oldest first.
+    std::span<const Ref<SceneObject>> Queue() const { return std::span(queue).subspan(head); }
     bool Holds(Ref<SceneObject> obj) const { return queued.contains(obj); }
 
     void Put(Ref<SceneObject> obj) {
         if (queued.contains(obj)) return;
         if (spare.empty()) {
             queued.insert(obj);
+            // Room for every entry there is, so that taking them all out later takes no memory either.
+            if (const std::size_t entries = queued.size(); spare.capacity() < entries) spare.reserve(2 * entries);
         } else {
             spare.back().value() = obj;
             queued.insert(std::move(spare.back()));
@@ -28,9 +32,9 @@ public:
     }
 
     Ref<SceneObject> Take() {
-        while (!queue.empty()) {
-            const Ref<SceneObject> oldest = queue.front();
-            queue.pop_front();
+        while (head < queue.size()) {
+            const Ref<SceneObject> oldest = queue[head++];
+            DropTaken();
             if (auto node = queued.extract(oldest)) {
                 node.value() = nullptr;
                 spare.push_back(std::move(node));
@@ -43,8 +47,17 @@ public:
     }
 
 private:
+    // Once half the queue has been taken, that half goes, and its room is kept for the next ones.
+    void DropTaken() {
+        if (2 * head < queue.size()) return;
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+
     Ref<SceneObject> objForCopy;
-    std::deque<Ref<SceneObject>> queue;
+    // From `head` on. A vector in place of a deque, which takes and frees memory as its ends move on.
+    std::vector<Ref<SceneObject>> queue;
+    std::size_t head = 0;
     std::unordered_set<Ref<SceneObject>> queued;
     // The set's entries of objects taken out, kept for the next ones put in, so that a pool in use takes no memory.
     std::vector<std::unordered_set<Ref<SceneObject>>::node_type> spare;

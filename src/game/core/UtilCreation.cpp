@@ -49,8 +49,8 @@ Ref<SceneObject> Util::RecycleObjCreateByTime(std::string_view path, float time,
 Ref<SceneObject> Util::RecycleObjCreateByAnimaOnce(std::string_view path, std::string_view animaName, Call callback) {
     const Ref<SceneObject> obj = TakeActive(path);
     if (!obj) return {};
-    obj->GetComponent<GFrameAnimaController>()->PlayFrameAnimaByTypeOnce(animaName,
-                                                                         ReturnToPool(path, obj, std::move(callback)));
+    const auto controller = obj->GetComponent<GFrameAnimaController>();
+    controller->PlayFrameAnimaByTypeOnce(animaName, controller->ReturnToPoolCall(path, std::move(callback)));
     return obj;
 }
 

@@ -273,8 +273,8 @@ void IndWeaponBase::OutlineCtr(bool value) {
 void IndWeaponBase::OpenFireLight(const std::string& path, Vector3) {
     const Ref<SceneObject> flash = PooledEffects::Show(path, GetWeaponeFireWorldPos(), ShootAngle());
     if (!flash) return;
-    flash->GetComponent<GFrameAnimaController>()->PlayFrameAnimaByIndexOnce(
-        0, [path, flash] { ObjPool::Enqueue(path, flash); });
+    const auto controller = flash->GetComponent<GFrameAnimaController>();
+    controller->PlayFrameAnimaByIndexOnce(0, controller->ReturnToPoolCall(path));
 }
 
 void IndWeaponBase::GunAnimationPlay(const std::string& name) {

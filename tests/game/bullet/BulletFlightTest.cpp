@@ -94,3 +94,22 @@ TEST_F(BulletFlightTest, AFrameOfFlightAllocatesNothing) {
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(Flying().size(), 200u);
 }
+
+TEST_F(BulletFlightTest, StrikingAWallAllocatesNothingOnceItsEffectsAreBackInTheirPools) {
+    MakeWall({1, 0}, {0.2f, 4});
+    const auto volley = [] {
+        for (int i = 0; i < 20; ++i) Launch({.from = {0, i * 0.1f - 1}});
+    };
+    // They strike within a quarter of a second, and their smoke and sparks are back in the pools after that. The
+    // second round fills the lists that the pools and the frame keep.
+    for (int round = 0; round < 2; ++round) {
+        volley();
+        StepSeconds(1);
+    }
+
+    volley();
+    const AllocationCounter allocations;
+    StepSeconds(1);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(Flying().empty());
+}

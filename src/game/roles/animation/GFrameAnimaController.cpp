@@ -91,6 +91,17 @@ void GFrameAnimaController::PlayFrameAnimaByIndexOnce(int index, AnimaCall callB
     PlayFrameAnimaByTypeOnce(gFrameAnimaStr[index].type, std::move(callBack));
 }
 
+AnimaCall GFrameAnimaController::ReturnToPoolCall(std::string_view pool, AnimaCall then) {
+    returnPool = pool;
+    afterReturn = std::move(then);
+    return [self = Ref(this)] {
+        if (!self) return;
+        const AnimaCall then = self->afterReturn;  // Returning may start another play, and so another call.
+        ObjPool::Enqueue(self->returnPool, self->GetSceneObject());
+        if (then) then();
+    };
+}
+
 void GFrameAnimaController::PlayPingPongFrameAnimaByType(std::string_view type, int count, AnimaCall callBack) {
     if (const auto clip = Select(type, rewindError)) {
         gFrameAnimation->PlayPingPong(clip->frames, clip->frameTime, clip->scale, count, std::move(callBack));

@@ -31,6 +31,10 @@ public:
     }
     void PlayFrameAnimaByIndexOnce(int index, AnimaCall callBack = {});
 
+    // A finish call that puts the object back into the pool `pool`, and then runs `then`. Both are kept here, so that
+    // the call itself is small: an effect that plays over and over takes no memory for its way back.
+    AnimaCall ReturnToPoolCall(std::string_view pool, AnimaCall then = {});
+
     void PlayPingPongFrameAnimaByType(std::string_view type, int count, AnimaCall callBack = {});
     void PlayRewindFrameAnimaByType(std::string_view type, int count, bool goOn, AnimaCall callBack = {});
 
@@ -101,4 +105,8 @@ private:
     std::string m_Type;
     const GAtlasSpriteLoad::Animations* m_AnimaSprites = nullptr;
     std::map<std::string_view, const GFrameAnimaStr*> GFrameAnimaStrDic;  // Points into `gFrameAnimaStr`.
+
+    // Of the last ReturnToPoolCall.
+    std::string returnPool;
+    AnimaCall afterReturn;
 };
