@@ -1,5 +1,6 @@
 #include "BenchGame.h"
 
+#include "game/AI/AIBehaviour.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/core/GameInit.h"
@@ -14,10 +15,12 @@ constexpr const char* enemyPath = "prefabs/enemy/trooper";
 
 // The open floor of the first room, where the bullets fly, the strip above it where the enemies stand, and the
 // player's corner.
-constexpr Vector2 flightCorner{11.0f, 11.0f}, flightSize{6.0f, 0.5f};
+constexpr Vector2 flightCorner{11.3f, 11.1f}, flightSize{5.4f, 0.5f};
 constexpr Vector2 enemyCorner{10.8f, 12.2f}, enemySize{6.8f, 0.4f};
 constexpr Vector3 playerSpot{12.5f, 14.0f, 0};
-constexpr float bulletSpeed = 0.3f;  // Units a second: a bullet crosses a third of the flight strip before it returns.
+// Units a second: a bullet flies 0.3 units before it returns, and the flight strip keeps more than that from the
+// furniture round it.
+constexpr float bulletSpeed = 0.3f;
 
 // Spread evenly, and the same in every run.
 Vector2 Spot(int index, int count, Vector2 corner, Vector2 size) {
@@ -63,6 +66,9 @@ void BenchGame::Arrange(int bulletCount, int enemyCount) {
     while (std::ssize(enemies) < enemyCount) {
         const Ref<SceneObject> enemy = Templates::Spawn(enemyPath);
         if (!enemy) break;
+        // Idle: an enemy without a search radius never looks for a target, and so never shoots. It is still asked
+        // for all the rest of its frame.
+        if (const auto brain = enemy->GetComponent<AIBehaviour>()) brain->lookOverDistance = 0;
         enemies.push_back(enemy);
     }
     for (int i = 0; i < enemyCount; ++i) {
