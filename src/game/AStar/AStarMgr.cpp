@@ -8,8 +8,6 @@
 namespace {
 
 constexpr float cellSize = 0.1f;
-constexpr LayerMask blockingLayers =
-    1 << ConstDefine::BarrierLayer | 1 << ConstDefine::AstarBarrierLayerIndex | 1 << ConstDefine::BulBarrierLayer;
 
 void DeliverPath(const Boxed& message) {
     const auto found = message.As<AStarMgr::AStarRes>();
@@ -44,7 +42,8 @@ void AStarMgr::GMsgDispatch() {
 void AStarMgr::GridInit01(Vector2 start, Vector2 end) {
     const Vector2 cells = glm::abs(end - start) / cellSize;
     starBase01 = std::make_shared<AStarBase>();
-    starBase01->GridInit(static_cast<int>(cells.x), static_cast<int>(cells.y), cellSize, cellSize, start,
-                         [](Vector2 center, Vector2 size) { return Physics::AnyInBox(center, size, blockingLayers); });
+    starBase01->GridInit(
+        static_cast<int>(cells.x), static_cast<int>(cells.y), cellSize, cellSize, start,
+        [](Vector2 center, Vector2 size) { return Physics::AnyInBox(center, size, ConstDefine::PathBarrierLayers); });
     worker.SetGrid(starBase01);
 }

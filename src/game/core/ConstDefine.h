@@ -51,6 +51,8 @@ public:
     static constexpr int GroundItemLayer = 1 << 13;
     static constexpr int Role2xLayer = 1 << RoleLayerIndex;
     static constexpr int RoleLayer = Role2xLayer;
+    // What the path grid counts as a barrier.
+    static constexpr int PathBarrierLayers = Barrier2xLayer | 1 << AstarBarrierLayerIndex | 1 << BulBarrierLayer;
 
     // ---- Direction codes: Front or Behind, Left or Right, and Up or Down from there
 

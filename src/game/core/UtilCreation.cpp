@@ -102,4 +102,5 @@ void Util::CreateBlood(Vector3 pos, Vector3 vol) {
     const auto fall = GTransformExtensions::GetOrAddComponent<EntityFallScript>(heart);
     fall->bounceCount = Random::Int(leastBounces, mostBounces);
     fall->DropDown(vol, GMExtension::AddXY(pos, 0, Random::Float(-0.02f, 0.02f)), [=] { TakeDepthFromHeight(heart); });
+    fall->KeepInReach();
 }

@@ -59,6 +59,19 @@ bool Util::IsNoBarrierListPositionCircleByAStar(Vector3 targetPos, float range) 
                                 [=](Vector3 cell) { return DistanceReal(cell, targetPos) <= range; });
 }
 
+Vector3 Util::GetNearestOpenPosition(Vector3 pos, Vector2 size, float rise, float range) {
+    const auto open = [&](Vector3 point) {
+        return !Physics::AnyInBox(Vector2(point) + Vector2(0, rise), size, ConstDefine::PathBarrierLayers);
+    };
+    const AStarNode* home = AStarMgr::GetStarBase().GetNodeByPosition(pos);
+    if (home && !home->IsBarrier() && open(pos)) return pos;
+
+    std::vector<Vector3> cells = GetNoBarrierListPositionCircleByAStar(pos, range, 0);
+    std::ranges::stable_sort(cells, {}, [&](Vector3 cell) { return Distance(cell, pos); });
+    const auto found = std::ranges::find_if(cells, open);
+    return found == cells.end() ? noPosition : Util::SetPosZ(*found, pos.z);
+}
+
 Vector3 Util::GetLineRayRandomPos(Vector3 startPos, float length, int castLayer) {
     constexpr int tries = 100, layerCount = 32;
     const LayerMask mask = castLayer >= 0 && castLayer < layerCount ? 1 << castLayer : 0;

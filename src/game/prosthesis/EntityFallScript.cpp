@@ -13,6 +13,12 @@ constexpr float rebound = 0.6f;
 constexpr int wallReflections = 5;
 constexpr Vector4 goodsBox{0.06f, 0.06f, 0, 0};
 
+// The room that goods need where they come to rest, about their pick trigger, and how far they may hop to find it.
+constexpr Vector2 restingRoom{0.26f, 0.3f};
+constexpr float restingRoomRise = 0.11f;
+constexpr float hopReach = 0.8f;
+constexpr float hopHeight = 0.1f;  // Above the higher of its ends.
+
 }  // namespace
 
 void EntityFallScript::Describe(Fields<EntityFallScript>& fields) {
@@ -29,10 +35,13 @@ Ref<EntityFallScript> EntityFallScript::Drop(Ref<SceneMember> object, Vector3 ve
     motion->bounce = motion->isCollider = true;
     motion->colliderSize = goodsBox;
     motion->DropDown(vel, limit, std::move(call));
+    motion->KeepInReach();
     return motion;
 }
 
 void EntityFallScript::DropDown(Vector3 vel, Vector3 limit, std::function<void()> call) {
+    keepInReach = false;
+    hopTarget.reset();
     groundLimit = limit;
     stopCall = std::move(call);
     fall = true;
@@ -43,6 +52,7 @@ void EntityFallScript::DropDown(Vector3 vel, Vector3 limit, std::function<void()
 void EntityFallScript::OnFrame() {
     if (!fall) return;
     if (bounceCount < 0 || colHitCount <= 0) {
+        if (HopIntoTheOpen()) return;
         fall = false;
         if (const auto call = std::exchange(stopCall, {})) call();
         return;
@@ -50,7 +60,7 @@ void EntityFallScript::OnFrame() {
 
     const float step = ConstDefine::GetDeltaTime();
     if (step == 0) return;  // A pause must not use up the reflections.
-    if (isCollider && bounce) ReflectOffWalls();
+    if (isCollider && bounce && !hopTarget) ReflectOffWalls();
 
     velocity.y -= gravity * step;
     GetTransform()->Translate(velocity * step);
@@ -59,6 +69,30 @@ void EntityFallScript::OnFrame() {
     if (bounceCall) bounceCall(bounceCount, bounceIndex++);
     --bounceCount;
     velocity.y = -velocity.y * rebound;
+}
+
+// Once, at the end of a fall: an arc over whatever is in the way, down onto the nearest place in the open. It lands on
+// that place exactly, since a frame's step may carry it a little beyond.
+bool EntityFallScript::HopIntoTheOpen() {
+    if (hopTarget) {
+        GetTransform()->SetPosition(*std::exchange(hopTarget, std::nullopt));
+        return false;
+    }
+    if (!std::exchange(keepInReach, false)) return false;
+
+    const Vector3 here = GetTransform()->Position();
+    const Vector3 spot = Util::GetNearestOpenPosition(here, restingRoom, restingRoomRise, hopReach);
+    if (Util::IsNoPosition(spot) || spot == here) return false;
+
+    const Vector2 travel(spot - here);
+    const float rise = std::sqrt(2 * gravity * (hopHeight + std::max(travel.y, 0.0f)));
+    const float seconds = (rise + std::sqrt(rise * rise - 2 * gravity * travel.y)) / gravity;
+    velocity = Vector3(travel.x / seconds, rise, 0);
+    groundLimit = spot;
+    bounceCount = 0;
+    colHitCount = wallReflections;
+    hopTarget = spot;
+    return true;
 }
 
 void EntityFallScript::ReflectOffWalls() {

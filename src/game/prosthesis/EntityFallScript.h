@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Transform.h"
 
@@ -12,13 +13,15 @@ public:
 
     static void Describe(Fields<EntityFallScript>& fields);
 
-    // Starts a fall towards the height of `limit`. `call` runs once the object is at rest.
+    // Starts a fall towards the height of `limit`, wherever it ends. `call` runs once the object is at rest.
     void DropDown(Vector3 vel, Vector3 limit, std::function<void()> call);
     void SetBounceCall(BounceCall call) { bounceCall = std::move(call); }
     bool IsFalling() const { return fall; }
 
     // Drops goods with the falling motion that they have, or a new one. They keep out of walls, and so within reach.
     static Ref<EntityFallScript> Drop(Ref<SceneMember> object, Vector3 vel, Vector3 limit, std::function<void()> call);
+    // After DropDown: the fall is to end in the open, so where it ends against a wall the object hops clear first.
+    void KeepInReach() { keepInReach = true; }
 
     Vector3 velocity{};
     int bounceCount = defaultBounces;  // It touches the ground once more than this.
@@ -34,6 +37,10 @@ private:
 
     void OnFrame() override;
     void ReflectOffWalls();
+    bool HopIntoTheOpen();
+
+    bool keepInReach = false;
+    std::optional<Vector3> hopTarget;  // While it hops clear of a wall.
 
     bool fall = false;
     Vector3 groundLimit{};
