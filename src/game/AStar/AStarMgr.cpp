@@ -39,6 +39,12 @@ void AStarMgr::GMsgDispatch() {
     }
 }
 
+void AStarMgr::Clear() {
+    AStarMgr& manager = Instance();
+    manager.starBase01 = std::make_shared<AStarBase>();
+    manager.worker.SetGrid(manager.starBase01);
+}
+
 void AStarMgr::GridInit01(Vector2 start, Vector2 end) {
     const Vector2 cells = glm::abs(end - start) / cellSize;
     starBase01 = std::make_shared<AStarBase>();

@@ -28,6 +28,8 @@ public:
 
     // Rebuilds the grid from the colliders in the box whose lower left corner is `start`.
     void GridInit01(Vector2 start, Vector2 end);
+    // Back to no cells, as before the first room, so that a new run asks nothing of the last one's rooms.
+    static void Clear();
 
     void StopWorker() { worker.Stop(); }
 

@@ -55,6 +55,7 @@ void GameInit::ClearGameAsset() {
     PlayerInputAdapter::Clear();
     AudioMgr::Clean();
     SmallRoleContainer::Clear();
+    AStarMgr::Clear();
     ConstDefine::SetGameTimeScale(1);
     MessageCenter::MessageOneDispatch("ClearGameAsset");
 }

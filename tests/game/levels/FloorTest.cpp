@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundLog.h"
 #include "game/AI/AIBehaviour.h"
+#include "game/AStar/AStarMgr.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GCameraMotion.h"
@@ -71,6 +72,16 @@ TEST_F(FloorTest, LeadsThroughEightFightsToTheBoss) {
     Kill(boss);
     EXPECT_TRUE(StepUntil([&] { return victories == 1; }, 15));
     EXPECT_EQ(GameCollectTool::GetCurrentGameCollectInfo().playerPlayGameTotalDepth, 9);
+}
+
+TEST_F(FloorTest, ANewRunKeepsNothingOfTheLastRunsPathGrid) {
+    TakeGun();
+    Cross(Doors().front());
+    ASSERT_GT(AStarMgr::GetStarBase().GridXSize(), 0);
+
+    LoadScene("FirstFloor");
+    EXPECT_EQ(AStarMgr::GetStarBase().GridXSize(), 0);
+    EXPECT_TRUE(Util::IsNoPosition(Util::GetRandomNoBarrierPosUnlessTargetPos(Vector3(PositionOf(Player()), 0), 0)));
 }
 
 TEST_F(FloorTest, TheTrapsEnemyIsAngeredOneRoomLaterThanTheWaves) {
