@@ -94,7 +94,7 @@ void BulletBase::OnFrame() {
         previousFramePos = Util::WorldPosTranslateZ(previousFramePos);
         transform.SetPosition(previousFramePos);
     }
-    if (renderEulerOrder) RenderRotateByEuler({});
+    if (renderEulerOrder) KeepRenderUpright();
 
     const float seconds = TimeStep();
     lifeTime += seconds;

@@ -7,6 +7,7 @@
 
 #include <any>
 #include <map>
+#include <optional>
 
 #include "game/bullet/BulletData.h"
 #include "game/bullet/BulletFlight.h"
@@ -175,6 +176,16 @@ private:
     void FindSprites();
     void ResetLooks();
 
+    // What the picture's turn in the world follows from: the bullet's turn and mirroring, and the local turns of the
+    // body and the picture below it, with the mirroring over the picture. Empty for a picture elsewhere.
+    struct PictureTurn {
+        float bullet, body, picture;
+        bool bulletMirrored, bodyMirrored;
+        bool operator==(const PictureTurn&) const = default;
+    };
+    std::optional<PictureTurn> PictureTurnNow() const;
+    void KeepRenderUpright();
+
     Vector3 StepAlongPath(float seconds);
     Vector3 SnakePoint(float wave) const;
 
@@ -184,6 +195,10 @@ private:
     bool HitWall(Vector2 point, Ref<Transform> wall);
     void StrikeRole(IRoleActionListen& role);
     void LeaveRole(Vector2 point, IRoleActionListen& role);
+
+    // As it was when the picture was last set upright. While it stays so, so does the picture, and it is not set again:
+    // setting it places the body and the picture, which lie apart in memory once thousands of bullets fly.
+    std::optional<PictureTurn> uprightAt;
 
     BulletData fresh;  // As the template has it.
     const Sprite* freshSprite = nullptr;

@@ -84,6 +84,23 @@ void BulletBase::RenderRotateByEuler(Vector3 euler) {
     if (render) render->GetTransform()->SetRotation(euler.z);
 }
 
+std::optional<BulletBase::PictureTurn> BulletBase::PictureTurnNow() const {
+    const Transform& picture = *render->GetTransform();
+    const Transform& bullet = *GetTransform();
+    const Ref<Transform> body = picture.Parent();
+    if (!body || body->Parent() != &bullet) return {};
+    const auto mirrored = [](Vector3 scale) { return scale.x * scale.y < 0; };
+    return PictureTurn{bullet.Rotation(), body->LocalRotation(), picture.LocalRotation(), mirrored(bullet.Scale()),
+                       mirrored(bullet.Scale() * body->LocalScale())};
+}
+
+void BulletBase::KeepRenderUpright() {
+    if (!render) return;
+    if (const auto now = PictureTurnNow(); now && now == uprightAt) return;
+    RenderRotateByEuler({});
+    uprightAt = PictureTurnNow();
+}
+
 void BulletBase::SetEnemyBullet() {
     if (render) render->GetMaterial()->EnableKeyword("CHANGECOLOR_ON");
 }

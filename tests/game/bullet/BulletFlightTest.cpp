@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/bullet/ShootingRange.h"
 #include "game/bullet/SmallRoleContainer.h"
 #include "support/AllocationCounter.h"
@@ -75,6 +76,35 @@ TEST_F(BulletFlightTest, HomingTurnsToTheNearestTargetUntilItsTimeIsUp) {
     EXPECT_TRUE(far->damages.empty());
     EXPECT_THAT(Flying(), ElementsAre(tired));
     EXPECT_EQ(tired->DirAngle(), 0) << "steering leaves it behind";
+}
+
+TEST_F(BulletFlightTest, ItsPictureIsUprightAgainInTheFrameAfterAnythingTurnsIt) {
+    const auto bullet = Launch({.dir = {DirectionOf(30), 0}, .speed = 1});
+    const Ref<Transform> body = bullet->GetTransform()->Child(0), picture = bullet->render->GetTransform();
+    const std::pair<const char*, std::function<void()>> turns[] = {
+        {"the bullet", [&] { bullet->SetDirAngle(100); }},
+        {"the picture by direction",
+         [&] {
+             bullet->RenderRotateByDir({0, 1, 0});
+         }},
+        {"the body", [&] { body->SetLocalRotation(45); }},
+        {"a mirrored body",
+         [&] {
+             bullet->SetBulletScale({-1, 1, 1});
+         }},
+        {"a mirrored bullet",
+         [&] {
+             bullet->GetTransform()->SetLocalScale({1, -1, 1});
+         }},
+        {"the picture itself", [&] { picture->SetLocalRotation(20); }},
+        {"nothing", [] {}},
+    };
+    Step();
+    for (const auto& [what, turn] : turns) {
+        turn();
+        Step();
+        EXPECT_NEAR(WrapAngle(picture->Rotation()), 0, 0.01f) << "after turning " << what;
+    }
 }
 
 TEST_F(BulletFlightTest, AFrameOfFlightAllocatesNothing) {
