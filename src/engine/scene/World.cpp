@@ -96,8 +96,19 @@ void World::RunFirstFrameSteps() {
 }
 
 void World::RunFrameSteps() {
+    // Components lie scattered through memory, and a step begins with its component and that one's transform, so both
+    // are asked for some steps ahead: the component first, and its transform once the component has come in.
+    constexpr std::size_t componentsAhead = 8, transformsAhead = 4, cacheLine = 64;
+    const auto ahead = [](std::size_t index) { return index < frameList.size() ? frameList[index] : nullptr; };
+
     // One that joins meanwhile waits for the next frame, so that none steps twice in one.
     for (std::size_t i = 0, count = frameList.size(); i < count; ++i) {
+        if (const Component* next = ahead(i + componentsAhead)) __builtin_prefetch(next);
+        if (const Component* next = ahead(i + transformsAhead)) {
+            const char* transform = reinterpret_cast<const char*>(next->GetTransform().Get());
+            for (std::size_t line = 0; line < sizeof(Transform); line += cacheLine)
+                __builtin_prefetch(transform + line);
+        }
         if (frameList[i]) Run(*frameList[i], &Component::OnFrame);
     }
     if (std::erase(frameList, nullptr) == 0) return;
