@@ -14,8 +14,9 @@ int WholeSecondsNow() {
     return static_cast<int>(Clock::UnscaledTime());
 }
 
+// A role without a name, such as one made in passing, has none.
 std::string Nickname(const RoleProperty& role) {
-    return GAssetMgr::GetIntStr("role_" + role.RoleName() + "_nickname");
+    return role.RoleName().empty() ? "" : GAssetMgr::GetIntStr("role_" + role.RoleName() + "_nickname");
 }
 
 // Who is behind a hit: the role that is named, or else the owner of what struck.
@@ -85,7 +86,9 @@ void GameCollectTool::OnRoleHitted(const Payload& payload) {
     if (!hit || !victim || victim->RoleType() != RoleTypeEnum::PLAYER) return;
 
     const Ref<RoleProperty> attacker = Culprit(hit->enemyRole, hit->attackEntity);
-    if (!attacker) return;
-    const auto known = enemyDatas.find(attacker->GetTransform());
-    if (known != enemyDatas.end()) ++known->second.killerToPlayerDamage;
+    if (!attacker || attacker->RoleType() != RoleTypeEnum::ENEMY) return;
+    // An enemy that a room's template holds, such as the boss, is never announced: it is known from its first hit.
+    auto& known =
+        enemyDatas.try_emplace(attacker->GetTransform(), enemyData{.name = Nickname(*attacker)}).first->second;
+    ++known.killerToPlayerDamage;
 }

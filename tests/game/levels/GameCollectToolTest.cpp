@@ -20,7 +20,7 @@ TEST_F(GameCollectToolTest, CreditsABulletsOwnerAndCountsItsKillsOverRuns) {
         const auto bullet = MakeWith<GameEntityBase>();
         bullet->SetOwner(enemy->GetComponent<RoleProperty>());
 
-        // Hits are counted only for an enemy that was announced.
+        // Hits are counted for an enemy that was announced, and for one that a room's template held.
         if (run == 1) MessageCenter::MessageDispatch("EnemyBorn", {1, std::vector{enemy}});
         for (int i = 0; i < 3; ++i) {
             MessageCenter::MessageDispatch("RoleHitted", {HitInfoStu{.attackEntity = bullet}, Player()});
@@ -34,7 +34,7 @@ TEST_F(GameCollectToolTest, CreditsABulletsOwnerAndCountsItsKillsOverRuns) {
         EXPECT_EQ(record.playerKillEnemyCount, 1);
         EXPECT_NEAR(record.PlayerPlayGameTotalTime(), 5, 1);
         EXPECT_EQ(record.killerName, GAssetMgr::GetIntStr("role_scout_nickname"));
-        EXPECT_EQ(record.killerToPlayerDamage, run == 1 ? 3 : 0);
+        EXPECT_EQ(record.killerToPlayerDamage, 3);
         EXPECT_EQ(record.killerKillCount, run);
     }
 }
