@@ -201,6 +201,19 @@ TEST_F(MenuTest, TheEndViewShowsTheRunAndOnlyThisRunsKillerAndLeadsIntoANewRun) 
     EXPECT_EQ(Scenes::Current(), "StartScene");
 }
 
+TEST_F(MenuTest, TheEndViewSaysWhenTheKillerCarriedNothing) {
+    const std::string item = "gameEndView/main/killer/bottom/items/prosthesis/value";
+    LoadScene("FirstFloor");
+    GameCollectTool& run = GameCollectTool::TargetGameCollectTool();
+    run.killerID = "foreman";
+    for (const std::string carried : {"", "Ghost Rounds"}) {
+        run.killerProsthesis = carried;
+        MessageCenter::MessageDispatch("GameOverFinish");
+        Step();
+        EXPECT_EQ(TextOf(item), carried.empty() ? GAssetMgr::GetIntStr("ui_end_noItem") : carried);
+    }
+}
+
 TEST_F(MenuTest, VictoryFadesInAfterTheBossAndReturnsToTheTitleByItself) {
     LoadScene("FirstFloor");
     Send("UserEnterViewSite", {UserViewSite::WARGAME});

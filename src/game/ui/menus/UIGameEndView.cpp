@@ -168,7 +168,10 @@ void UIGameEndView::FillKiller() {
     const GameCollectTool& run = GameCollectTool::TargetGameCollectTool();
     ShowPicture(ImageAt(enemyViewNode, "bottom/roleBox/icon"), RoleIcon(run.killerID, true));
     SetText(enemyViewNode, "bottom/items/enemyName/value", run.killerName);
-    SetText(enemyViewNode, "bottom/items/prosthesis/value", run.killerProsthesis);
+    // A killer that carried no item says so, rather than leave the line looking unfinished.
+    const bool carriedNothing = !run.killerID.empty() && run.killerProsthesis.empty();
+    SetText(enemyViewNode, "bottom/items/prosthesis/value",
+            carriedNothing ? GAssetMgr::GetIntStr("ui_end_noItem") : run.killerProsthesis);
     SetText(enemyViewNode, "bottom/items/damage/value", std::to_string(run.killerToPlayerDamage));
     SetText(enemyViewNode, "bottom/items/killCount/value", std::to_string(run.killerKillCount));
 }
