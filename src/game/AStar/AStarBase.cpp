@@ -28,7 +28,7 @@ AStarBase::Path PathBackFrom(const AStarNode& target) {
 
 }  // namespace
 
-void AStarBase::GridInit(int width, int height, float cellWidth, float cellHeight, Vector2 origin,
+void AStarBase::GridInit(int width, int height, float cellWidth, float cellHeight, Vector2 oriPosition,
                          const BarrierTest& isBarrier) {
     *this = {};
     if (width < 1 || height < 1) return;
@@ -41,7 +41,7 @@ void AStarBase::GridInit(int width, int height, float cellWidth, float cellHeigh
     aStarNodes.reserve(width * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Vector2 center = origin + size * Vector2(x, y) + size * 0.5f;
+            const Vector2 center = oriPosition + size * Vector2(x, y) + size * 0.5f;
             aStarNodes.emplace_back(x, y, Vector3(center, 0), isBarrier(center, size), y * width + x);
         }
     }

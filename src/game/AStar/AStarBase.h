@@ -14,8 +14,8 @@ public:
     using Path = std::vector<Vector3>;
     using BarrierTest = std::function<bool(Vector2 cellCenter, Vector2 cellSize)>;
 
-    // Lays the cells from `origin` towards +x and +y. Not while a search runs.
-    void GridInit(int width, int height, float cellWidth, float cellHeight, Vector2 origin,
+    // Lays the cells from `oriPosition` towards +x and +y. Not while a search runs.
+    void GridInit(int width, int height, float cellWidth, float cellHeight, Vector2 oriPosition,
                   const BarrierTest& isBarrier);
 
     int GridXSize() const { return gridXSize; }

@@ -25,7 +25,7 @@ public:
     static bool TouchEnable() { return touchEnable; }
     static void SetTouchEnable(bool value) { touchEnable = value; }
 
-    static Vector2 ScreenPointDelta() { return {}; }
+    static Vector2 ScreenPointDelta() { return screenPointDelta; }
     static void ScreenPointUpdate() {}
 
     // Of the bindings with one id, the last one counts.
@@ -49,4 +49,5 @@ private:
     void OnFrame() override;
 
     static inline bool touchEnable = true;
+    static constexpr Vector2 screenPointDelta{};  // An offset for the view that nothing sets.
 };

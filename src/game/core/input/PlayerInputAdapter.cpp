@@ -22,7 +22,7 @@ struct TouchData {
 
 // What lasts only as long as a run.
 struct PlayerCalls {
-    std::map<Command, Delegate<const Boxed&>> inputEvents;
+    std::map<Command, Adapter::PlayerInputEvent> inputEvents;
     DelegateList<> frameCall;
     Delegate<Vector2> cursorDirectionCall;
     Delegate<Vector2, Aim> cursorAttackCall;
@@ -120,11 +120,11 @@ void PlayerInputAdapter::UserInputInt() {
 }
 
 void PlayerInputAdapter::RegisterEvent(PlayerInputType type, Delegate<const Boxed&> call) {
-    player.inputEvents[type] = std::move(call);
+    player.inputEvents.insert_or_assign(type, Adapter::PlayerInputEvent{type, std::move(call)});
 }
 
 void PlayerInputAdapter::Execute(PlayerInputType type, const Boxed& obj) {
-    if (const auto* call = FindValue(player.inputEvents, type)) (*call)(obj);
+    if (const auto* event = FindValue(player.inputEvents, type)) event->callBack(obj);
 }
 
 DelegateList<>& PlayerInputAdapter::FrameCall() {

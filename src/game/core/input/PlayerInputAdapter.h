@@ -27,6 +27,12 @@ public:
     };
     enum class JoyAutoShoot { Auto, UnAuto };
 
+    // The one callback of a command.
+    struct PlayerInputEvent {
+        PlayerInputType type;
+        Delegate<const Boxed&> callBack;
+    };
+
     using MotionCall = Delegate<TouchPhase, Vector2>;
 
     static constexpr float moveDeadZone = 10;

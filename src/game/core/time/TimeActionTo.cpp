@@ -20,7 +20,7 @@ TimeActionTo* TimeActionTo::Instance() {
 
 void TimeActionTo::Add(Ref<SceneObject> obj, std::string_view name, float interval, bool loop,
                        std::function<void()> call) {
-    actionStrs.push_back({obj, std::string(name), time + interval, interval, loop, std::move(call)});
+    actionStrs.push_back({obj, std::string(name), m_Time + interval, interval, loop, std::move(call)});
 }
 
 void TimeActionTo::Remove(Ref<SceneObject> obj, std::string_view name) {
@@ -32,13 +32,13 @@ void TimeActionTo::Remove(Ref<SceneObject> obj, std::string_view name) {
 }
 
 void TimeActionTo::Advance() {
-    time += Clock::Delta();
-    timeSincePurge += Clock::Delta();
+    m_Time += Clock::Delta();
+    m_DestroyTime += Clock::Delta();
     for (std::size_t i = 0; i < actionStrs.size(); ++i) {
         if (!actionStrs[i].destroy) Run(actionStrs[i]);
     }
-    if (timeSincePurge < purgeInterval) return;
-    timeSincePurge = 0;
+    if (m_DestroyTime < purgeInterval) return;
+    m_DestroyTime = 0;
     std::erase_if(actionStrs, [](const ActionStr& action) { return action.destroy; });
 }
 
@@ -47,9 +47,9 @@ void TimeActionTo::Run(ActionStr& action) {
         action.destroy = true;
         return Log::Error("TimeToError");
     }
-    if (action.clickTime > time) return;
+    if (action.clickTime > m_Time) return;
     // Settled first, so that a call that fails does not come again in every frame.
-    action.clickTime = time + action.time;
+    action.clickTime = m_Time + action.time;
     action.destroy = !action.loop;
     if (action.call) action.call();
 }

@@ -31,8 +31,8 @@ private:
 
     void Run(ActionStr& action);
 
-    double time = 0;
-    float timeSincePurge = 0;
+    double m_Time = 0;                 // The list's own clock.
+    float m_DestroyTime = 0;           // Since finished entries were last purged.
     std::deque<ActionStr> actionStrs;  // A deque, because a running call may add to it.
 };
 
