@@ -113,3 +113,16 @@ TEST_F(PopUpTest, TheWorldTipAndTheCardFollowAChangeOfLanguageAndFreeWordsStay) 
     change("EN");
     EXPECT_EQ(tip->Text(), "3 / 5");
 }
+
+TEST_F(PopUpTest, AnOpenTextTipFollowsAChangeOfLanguage) {
+    GameMgr::SetGamePause();
+    GAssetMgr::SetIntCode("CN");
+    Send("ShowTextDesInfo", {TextDesStu{.des = GAssetMgr::GetIntStr("teach_shootWall"), .showTime = 3}});
+    StepSeconds(1);
+    GAssetMgr::SetIntCode("EN");
+    Send("ChangeLanguage", {"EN"});
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("textDesInfo/main/content"), GAssetMgr::GetIntStr("teach_shootWall"));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Shown("textDesInfo/main")) << "it still closes in its own time";
+}

@@ -1,6 +1,7 @@
 #include "game/ui/popups/UITextDesInfo.h"
 
 #include "game/core/Core.h"
+#include "game/core/data/GAssetMgr.h"
 #include "game/ui/popups/PopUps.h"
 #include "game/ui/popups/TextDesStu.h"
 
@@ -22,16 +23,31 @@ void UITextDesInfo::Describe(Fields<UITextDesInfo>& fields) {
 void UITextDesInfo::OnFirstFrame() {
     GTransformExtensions::RegisterMsg(this, "ShowTextDesInfo", &UITextDesInfo::OnShow);
     GTransformExtensions::RegisterMsg(this, "CloseTextDesInfo", &UITextDesInfo::CloseTextDesInfo);
+    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &UITextDesInfo::FollowLanguage);
 }
 
 void UITextDesInfo::OnShow(const Payload& msg) {
     GBehaviourExtension::TimeCorRemoveAndStopAll(this);
     const auto tip = Util::ObjConvertObj<TextDesStu>(msg, 0);
     SetVisible(tip.pos);
+    if (!tip.des.empty()) {
+        shownText = tip.des;
+        shownLanguage = GAssetMgr::IntCode();
+    }
     SetText(tip.des);
     GetTransform()->SetAsLastSibling();
     if (!tip.align.empty()) content->SetAlignment(tip.align == "middle" ? TextAlignment::Center : TextAlignment::Left);
     if (tip.showTime > 0) GBehaviourExtension::TimeCorCallAbsolute(this, tip.showTime, [this] { CloseTextDesInfo(); });
+}
+
+// Only while it is open: a closed tip is emptied, and the next one brings its own text.
+void UITextDesInfo::FollowLanguage() {
+    if (!mainNode->ActiveSelf()) return;
+    const std::string key = GAssetMgr::GetIntKey(shownText, shownLanguage);
+    if (key.empty()) return;
+    shownText = GAssetMgr::GetIntStr(key);
+    shownLanguage = GAssetMgr::IntCode();
+    SetText(shownText);
 }
 
 void UITextDesInfo::SetVisible(Vector3 pos) {

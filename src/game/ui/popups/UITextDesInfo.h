@@ -18,6 +18,10 @@ private:
     void OnFirstFrame() override;
 
     void OnShow(const Payload& msg);
+    void FollowLanguage();
+
+    // The tip is handed its text in words; a change of language finds the text's key again.
+    std::string shownText, shownLanguage;
 
     Ref<Label> content;
     Ref<RectNode> blackNode;
