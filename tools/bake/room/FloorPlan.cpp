@@ -14,7 +14,7 @@ constexpr Point kGridCorner = {10, 10};
 
 // Colliders are cut from a raster that is finer than the grid; these lengths are in its steps.
 constexpr int kStepsPerCell = 8;
-constexpr int kFaceInset = 2;  // lets a figure's body overlap the wall that it stands in front of
+constexpr int kFaceInset = 2;      // lets a figure's body overlap the wall that it stands in front of
 constexpr int kDoorwayWidth = 14;  // as wide as the door's arch, so that a player need not line up with it
 constexpr int kDoorwayDepth = 12;
 constexpr int kOuterThickness = 3;  // cells; nothing sweeps a move, so no step may clear a wall
