@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(HudTest, TheRowShowsWholeHeartsAndOnlyGrows) {
+TEST_F(HudTest, TheRowShowsWholeHeartsAndASocketForEachOfTheMost) {
     const auto row = RectNode::Of(*Status("hearts"));
     EXPECT_EQ(HeartsShown(), Player()->Heart());
 
@@ -39,7 +39,8 @@ TEST_F(HudTest, TheRowShowsWholeHeartsAndOnlyGrows) {
     Player()->SetHeart(4);
     Send("SetPlayerLife", {Player()->GetTransform()->Id() + 1, 1.0f, 1.0f});
     EXPECT_EQ(HeartsShown(), 4);
-    EXPECT_EQ(row->Width(), 925);
+    EXPECT_EQ(row->Width(), 425);
+    EXPECT_EQ(Status("hearts")->Children().size(), 10);  // the template and the nine copies, kept
 }
 
 TEST_F(HudTest, CoinsAddUpUntilTheNextRun) {

@@ -74,10 +74,10 @@ void UIManager::OnFirstFrame() {
 
 void UIManager::SetPlayerLife(int value, int max, int /*boom*/) {
     const auto row = heartObj->GetTransform()->Parent();
-    while (std::ssize(hearts) < max) {
-        hearts.push_back(heartObj->Clone(row));
-        RectNode::Of(*row)->SetWidth(hearts.size() * heartPitch + heartRowMargin);
-    }
+    while (std::ssize(hearts) < max) hearts.push_back(heartObj->Clone(row));
+    // The row keeps the copies of a higher maximum, but shows only as many sockets as the player has hearts now: a
+    // new run after a run with more must not seem to start with one lost.
+    RectNode::Of(*row)->SetWidth(std::max(max, 1) * heartPitch + heartRowMargin);
     for (int i = 0; i < std::ssize(hearts); ++i) {
         hearts[i]->SetActive(i < value);
         if (i < value) hearts[i]->GetTransform()->Child(0)->GetComponent<Image>()->SetColor(Color::White());
