@@ -103,8 +103,9 @@ public:
     static Vector3 GetRandomNoBarrierPositionBoxByAStar(Vector3 targetPos, int range, int unlessRange);
     static Vector3 GetRandomNoBarrierPosUnlessTargetPos(Vector3 targetPos, float unlessRange);
     static bool IsNoBarrierListPositionCircleByAStar(Vector3 targetPos, float range);
-    // The nearest of `pos` and the walkable cells within `range` of it at which a box of `size`, centred `rise` above
-    // the point, touches no barrier; the no-position sentinel when there is none.
+    // The nearest point within `range` of `pos`, in steps of a path cell, that is walkable and at which a box of
+    // `size`, centred `rise` above the point, touches no barrier: `pos` itself when it is. The no-position sentinel
+    // when there is none.
     static Vector3 GetNearestOpenPosition(Vector3 pos, Vector2 size, float rise, float range);
 
     // The end of a line of that length that crosses nothing on `castLayer`, which is a layer's number.

@@ -60,16 +60,26 @@ bool Util::IsNoBarrierListPositionCircleByAStar(Vector3 targetPos, float range) 
 }
 
 Vector3 Util::GetNearestOpenPosition(Vector3 pos, Vector2 size, float rise, float range) {
-    const auto open = [&](Vector3 point) {
-        return !Physics::AnyInBox(Vector2(point) + Vector2(0, rise), size, ConstDefine::PathBarrierLayers);
+    constexpr float step = 0.1f;  // As fine as the path grid.
+    const AStarBase& grid = AStarMgr::GetStarBase();
+    const auto open = [&](Vector2 point) {
+        // Where there is no grid, as in the tutorial, the colliders alone tell.
+        const AStarNode* cell = grid.GetNodeByPosition(Vector3(point, 0));
+        if (grid.GridXSize() > 0 && (!cell || cell->IsBarrier())) return false;
+        return !Physics::AnyInBox(point + Vector2(0, rise), size, ConstDefine::PathBarrierLayers);
     };
-    const AStarNode* home = AStarMgr::GetStarBase().GetNodeByPosition(pos);
-    if (home && !home->IsBarrier() && open(pos)) return pos;
+    if (open(Vector2(pos))) return pos;
 
-    std::vector<Vector3> cells = GetNoBarrierListPositionCircleByAStar(pos, range, 0);
-    std::ranges::stable_sort(cells, {}, [&](Vector3 cell) { return Distance(cell, pos); });
-    const auto found = std::ranges::find_if(cells, open);
-    return found == cells.end() ? noPosition : Util::SetPosZ(*found, pos.z);
+    std::vector<Vector2> offsets;
+    const int reach = static_cast<int>(range / step);
+    for (int x = -reach; x <= reach; ++x) {
+        for (int y = -reach; y <= reach; ++y) {
+            if (Vector2 offset = step * Vector2(x, y); glm::length(offset) <= range) offsets.push_back(offset);
+        }
+    }
+    std::ranges::stable_sort(offsets, {}, [](Vector2 offset) { return glm::dot(offset, offset); });
+    const auto found = std::ranges::find_if(offsets, [&](Vector2 offset) { return open(Vector2(pos) + offset); });
+    return found == offsets.end() ? noPosition : Vector3(Vector2(pos) + *found, pos.z);
 }
 
 Vector3 Util::GetLineRayRandomPos(Vector3 startPos, float length, int castLayer) {

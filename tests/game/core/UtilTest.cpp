@@ -64,6 +64,23 @@ TEST_F(UtilTest, SearchesFindOnlyFreeGroundInTheirRange) {
     EXPECT_FALSE(Util::IsNoBarrierListPositionCircleByAStar({13.5f, 12, 0}, 1.7f));
 }
 
+TEST_F(UtilTest, TheNearestOpenPlaceStepsOutOfAWallWithOrWithoutAPathGrid) {
+    const Vector2 footprint{0.26f, 0.3f};
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "with a grid" : "without one");
+        if (grid) {
+            AStarMgr::Instance().GridInit01({10, 10}, {14, 14});
+        } else {
+            Make(R"({"layer": 8, "position": [11, 12], "components": {"BoxCollider": {"size": [2, 4]}}})");
+            Step();
+        }
+        EXPECT_THAT(Util::GetNearestOpenPosition({11.9f, 12, 3}, footprint, 0.11f, 0.8f), IsNear({12.2f, 12}));
+        EXPECT_EQ(Util::GetNearestOpenPosition({11.9f, 12, 3}, footprint, 0.11f, 0.8f).z, 3);
+        EXPECT_EQ(Util::GetNearestOpenPosition({13, 12, 3}, footprint, 0.11f, 0.8f), Vector3(13, 12, 3));
+        EXPECT_EQ(Util::GetNearestOpenPosition({11, 12, 0}, footprint, 0.11f, 0.8f), Util::noPosition);
+    }
+}
+
 TEST_F(UtilTest, SearchesThatFindNothingSaySo) {
     BuildHalfWalledRoom();
     const Vector3 inWall{11, 12, 0};
