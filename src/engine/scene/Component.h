@@ -77,6 +77,7 @@ struct ComponentType {
     std::unique_ptr<Component> (*make)();
     void (*describe)(Component& component, FieldList& fields);
     bool hasFrameStep;
+    std::size_t size;  // Of an object of the class.
 };
 
 template <class T>
@@ -84,7 +85,7 @@ const ComponentType& ComponentTypeOf() {
     static constexpr ComponentType type{
         []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         [](Component& component, FieldList& fields) { ListFields(static_cast<T&>(component), fields); },
-        Component::HasFrameStep<T>()};
+        Component::HasFrameStep<T>(), sizeof(T)};
     return type;
 }
 

@@ -21,6 +21,15 @@ std::vector<Ref<Component>> doomedComponents;
 // The components that the activity changes in progress have touched; a nested change works on top of its caller's.
 std::vector<Component*> touched;
 
+// Asks for the memory of an object, a line at a time, before it is read. Asking never faults, so the object may even
+// have gone.
+void Prefetch(const void* object, std::size_t bytes) {
+    constexpr std::size_t cacheLine = 64;
+    if (!object) return;
+    const char* start = static_cast<const char*>(object);
+    for (std::size_t line = 0; line < bytes; line += cacheLine) __builtin_prefetch(start + line);
+}
+
 }  // namespace
 
 const std::map<int, std::unique_ptr<SceneObject>>& World::Objects() {
@@ -96,18 +105,19 @@ void World::RunFirstFrameSteps() {
 }
 
 void World::RunFrameSteps() {
-    // Components lie scattered through memory, and a step begins with its component and that one's transform, so both
-    // are asked for some steps ahead: the component first, and its transform once the component has come in.
-    constexpr std::size_t componentsAhead = 8, transformsAhead = 4, cacheLine = 64;
+    // Components lie scattered through memory, and a step begins by waiting for its component and that one's
+    // transform, so both are asked for some steps ahead: first the start of the component, which tells its class, and
+    // once that has come in, the rest of it and its transform. Of a larger component a step seldom reads all; a
+    // bullet's, of which there are thousands, is a little smaller than the most asked for.
+    constexpr std::size_t startsAhead = 8, restAhead = 4, mostBytesAhead = 1280;
     const auto ahead = [](std::size_t index) { return index < frameList.size() ? frameList[index] : nullptr; };
 
     // One that joins meanwhile waits for the next frame, so that none steps twice in one.
     for (std::size_t i = 0, count = frameList.size(); i < count; ++i) {
-        if (const Component* next = ahead(i + componentsAhead)) __builtin_prefetch(next);
-        if (const Component* next = ahead(i + transformsAhead)) {
-            const char* transform = reinterpret_cast<const char*>(next->GetTransform().Get());
-            for (std::size_t line = 0; line < sizeof(Transform); line += cacheLine)
-                __builtin_prefetch(transform + line);
+        if (const Component* next = ahead(i + startsAhead)) Prefetch(next, 1);
+        if (const Component* next = ahead(i + restAhead)) {
+            Prefetch(next, std::min(next->GetComponentType().size, mostBytesAhead));
+            Prefetch(next->GetTransform().Get(), sizeof(Transform));
         }
         if (frameList[i]) Run(*frameList[i], &Component::OnFrame);
     }
