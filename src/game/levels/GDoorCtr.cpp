@@ -26,7 +26,8 @@ constexpr float cardDelay = 0.6f;
 constexpr Vector3 lookAhead{0, 1.6f, 0};
 constexpr Vector2 cardOffset{0, 0.63f};
 constexpr Vector2 noGunTipOffset{0, 0.7f};
-constexpr Vector2 firstFightTipOffset{1.8f, 0.7f};
+// Above the item's card, where it covers no door whichever door the player stands at.
+constexpr Vector2 firstFightTipOffset{0, 2.45f};
 
 void LookAhead(bool shifted) {
     MessageCenter::MessageDispatch("changeCameraActPos", {shifted, shifted ? lookAhead : Vector3(0)});
