@@ -582,11 +582,15 @@ Vector2 GoodPlayer::Dodge(Vector2 feet, Vector2 wanted, float speed) const {
 
     Vector2 best = wanted;
     float bestCost = wantedDanger * 10;
+    const bool roomy = map.Roomy(feet);
     constexpr int directions = 16;
     for (int i = 0; i <= directions; ++i) {
         const float a = 2 * std::numbers::pi_v<float> * i / directions;
         const Vector2 push = i == directions ? Vector2() : Vector2(std::cos(a), std::sin(a));
-        if (i < directions && !map.RoomyLine(feet, feet + push * speed * 0.25f)) continue;
+        // Feet that stand closer to a wall than the grown map allows, as on some start points, step to any spot
+        // that is free.
+        const Vector2 to = feet + push * speed * 0.25f;
+        if (i < directions && !(roomy ? map.RoomyLine(feet, to) : map.Roomy(to))) continue;
         const float cost = Danger(feet, push * speed) * 10 + glm::distance(push, wanted) * 0.3f;
         if (cost < bestCost) best = push, bestCost = cost;
     }
