@@ -194,8 +194,8 @@ TEST_P(GunRobotRhythmTest, FiresToItsOwnRhythm) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotRhythmTest,
                          testing::Values(Rhythm{"scout", 1, 1, 1.6f, 1.8f}, Rhythm{"trooper", 3, 1, 1.5f, 8},
-                                         Rhythm{"bulwark", 2, 5, 1.5f, 8}, Rhythm{"hopper", 1, 1, 2.9f, 4.1f},
-                                         Rhythm{"warden", 14, 1, 1, 8}),
+                                         Rhythm{"bulwark", 3, 5, 1.5f, 8}, Rhythm{"hopper", 1, 1, 2.9f, 4.1f},
+                                         Rhythm{"warden", 8, 1, 1, 8}),
                          [](const auto& info) { return std::string(info.param.prefab); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotTest,
