@@ -181,7 +181,12 @@ void GoodPlayer::Play(Fingers& fingers) {
         aim = AimAt(eye, target);
         if (--framesToRethink <= 0 || !nearSpot) {
             framesToRethink = rethinkFrames;
-            nearSpot = NearSpot(feet, Vector2(target->RoleCenterPos()));
+            // Where its shots have done no harm since it last thought, it tries a spot further off.
+            const bool harmless = nearSpot && target == nearSpotTarget && target->Heart() >= nearSpotTargetHeart;
+            nearSpotsTried = harmless ? nearSpotsTried + 1 : 0;
+            nearSpotTarget = target;
+            nearSpotTargetHeart = target->Heart();
+            nearSpot = NearSpot(feet, Vector2(target->RoleCenterPos()), nearSpotsTried);
         }
         if (nearSpot) push = Towards(feet, *nearSpot);
     } else if (armed && Shop(fingers, feet, push)) {
@@ -317,17 +322,19 @@ std::optional<Vector2> GoodPlayer::FightSpot(Vector2 feet, Ref<RoleProperty> tar
     return best;
 }
 
-std::optional<Vector2> GoodPlayer::NearSpot(Vector2 feet, Vector2 target) const {
-    std::optional<Vector2> best;
-    std::pair<int, float> bestScore;
+std::optional<Vector2> GoodPlayer::NearSpot(Vector2 feet, Vector2 target, int skip) const {
+    std::vector<std::pair<std::pair<int, float>, Vector2>> spots;
     for (const Vector3& cell : map.RoomyCells()) {
         const Vector2 spot(cell);
         const float distance = glm::distance(spot, target);
         if (distance < nearest || distance > farthest) continue;
-        const std::pair score(map.BarrierOnLine(spot + gunHeight, target), glm::distance(spot, feet));
-        if (!best || score < bestScore) best = spot, bestScore = score;
+        spots.push_back({{map.BarrierOnLine(spot + gunHeight, target), glm::distance(spot, feet)}, spot});
     }
-    return best;
+    if (spots.empty()) return std::nullopt;
+    std::ranges::sort(spots, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each spot skipped is a step of a few cells further along the list.
+    constexpr int cellsASkip = 6;
+    return spots[std::min<std::size_t>(static_cast<std::size_t>(skip) * cellsASkip, spots.size() - 1)].second;
 }
 
 std::optional<GoodPlayer::Wanted> GoodPlayer::GoodsToTake(Vector2 feet) const {

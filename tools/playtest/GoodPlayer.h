@@ -35,7 +35,8 @@ private:
     Ref<RoleProperty> ChooseTarget(Vector2 eye) const;
     std::optional<Vector2> FightSpot(Vector2 feet, Ref<RoleProperty> target);
     // The free cell at a fair distance from the target with the least in the way, and of those the nearest.
-    std::optional<Vector2> NearSpot(Vector2 feet, Vector2 target) const;
+    // `skip` passes over as many of the best, for when the best has not served.
+    std::optional<Vector2> NearSpot(Vector2 feet, Vector2 target, int skip) const;
     struct Wanted {
         Vector2 at;
         std::string name;
@@ -80,6 +81,9 @@ private:
     int framesToReplan = 0;
 
     std::optional<Vector2> fightSpot, nearSpot;
+    Ref<RoleProperty> nearSpotTarget;
+    float nearSpotTargetHeart = 0;
+    int nearSpotsTried = 0;
     int framesToRethink = 0;
 
     Ref<GDoorCtr> door;
