@@ -222,3 +222,11 @@ std::string GAssetMgr::GetIntKey(std::string_view text, std::string_view code) {
         std::ranges::find(*texts, text, [](const auto& entry) -> std::string_view { return entry.second; });
     return found == texts->end() ? std::string() : found->first;
 }
+
+bool GAssetMgr::FollowLanguage(std::string& text, std::string& code) {
+    const std::string key = GetIntKey(text, code);
+    if (key.empty()) return false;
+    text = GetIntStr(key);
+    code = IntCode();
+    return true;
+}

@@ -41,4 +41,7 @@ public:
     static bool HasIntStr(std::string_view key);
     // The key of a text in the given language, for something that was handed the text itself; empty when none has it.
     static std::string GetIntKey(std::string_view text, std::string_view code);
+    // Puts a text that was shown in the language `code` into the language now, and `code` with it; false, leaving both
+    // as they were, when the tables do not have the text.
+    static bool FollowLanguage(std::string& text, std::string& code);
 };

@@ -43,11 +43,7 @@ void UITextDesInfo::OnShow(const Payload& msg) {
 // Only while it is open: a closed tip is emptied, and the next one brings its own text.
 void UITextDesInfo::FollowLanguage() {
     if (!mainNode->ActiveSelf()) return;
-    const std::string key = GAssetMgr::GetIntKey(shownText, shownLanguage);
-    if (key.empty()) return;
-    shownText = GAssetMgr::GetIntStr(key);
-    shownLanguage = GAssetMgr::IntCode();
-    SetText(shownText);
+    if (GAssetMgr::FollowLanguage(shownText, shownLanguage)) SetText(shownText);
 }
 
 void UITextDesInfo::SetVisible(Vector3 pos) {

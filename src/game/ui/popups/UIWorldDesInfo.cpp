@@ -45,10 +45,7 @@ void UIWorldDesInfo::OnControl(const Payload& msg) {
 
 // Shown or hidden, since a later [true] alone shows the box again with its text.
 void UIWorldDesInfo::FollowLanguage() {
-    const std::string key = GAssetMgr::GetIntKey(shownText, shownLanguage);
-    if (key.empty()) return;
-    shownText = GAssetMgr::GetIntStr(key);
-    shownLanguage = GAssetMgr::IntCode();
+    if (!GAssetMgr::FollowLanguage(shownText, shownLanguage)) return;
     ResetDesInfo(shownSize, desText->Alignment());
     SetDesInfo(shownText);
 }
