@@ -59,3 +59,37 @@ TEST_F(DesktopControlsTest, TheFirstRoomCanBePlayedWithKeysAndMouse) {
     StepSeconds(1);
     EXPECT_THAT(player->Position(), IsWithin(paused, 0.05f)) << "a key that was let go in the pause still walks";
 }
+
+// A reload asked for while the last shot still shows, or just after it, with the trigger let go in the same frame or
+// before.
+TEST_F(DesktopControlsTest, RStartsAReloadRightAfterTheTriggerIsLetGo) {
+    const auto player = Templates::Spawn("prefabs/role/player")->GetComponent<RolePlayer>();
+    player->GetTransform()->SetPosition({14, 11, 0});
+    Templates::Spawn("prefabs/level/cameraRig")->GetTransform()->SetPosition({14.5f, 11.2f, 0});
+    const auto gun = Templates::Spawn("prefabs/gun/rifle")->GetComponent<IndWeaponBase>();
+    Step();
+    player->GetWeapon(gun);
+    const int& shots = CountMessages("WeaponShoot");
+    const int& reloads = CountMessages("PlayerReloadGun");
+
+    for (const int framesAfterShot : {0, 1, 2, 3, 4, 6}) {
+        Input::FeedMouseMove(FitSolution::WorldPointToScreen(Vector2(16, 11.1f) - GCameraMotion::GetCameraPos()));
+        Input::FeedKey(KeyCode::MouseLeft, true);
+        StepSeconds(0.8f);
+        const int fired = shots;
+        ASSERT_TRUE(StepUntil([&] { return shots > fired; }, 1));
+        Input::FeedKey(KeyCode::MouseLeft, false);
+        Step(framesAfterShot);
+        const int left = gun->BulletClipCount(), filled = reloads;
+
+        Input::FeedKey(KeyCode::R, true);
+        Step(3);
+        Input::FeedKey(KeyCode::R, false);
+        Step();
+        EXPECT_TRUE(gun->IsReloading()) << framesAfterShot << " frames after the last shot";
+        EXPECT_EQ(gun->BulletClipCount(), left) << "the clip fills at the end of the reload";
+        EXPECT_TRUE(StepUntil([&] { return reloads > filled; }, 2));
+        EXPECT_EQ(gun->BulletClipCount(), gun->BulletClipLimit());
+        EXPECT_FALSE(gun->IsReloading());
+    }
+}
