@@ -246,7 +246,8 @@ void Playtest::Note(RunReport& report) {
     report.timers = TimeCallCoroutine::NamedTimerCount() + Routines::Count();
     report.handlers = MessageCenter::RegistrationCount();
 
-    for (const Ref<SceneObject> object : Scenes::Objects(Inactive::Include)) ++report.objectNames[object->Name()];
+    // By path, since the children of many kinds share such names as "render".
+    for (const Ref<SceneObject> object : Scenes::Objects(Inactive::Include)) ++report.objectNames[object->Path()];
     // The hub lists its handlers in the log, as a line with each name followed by one with their count.
     std::string name;
     Log::Redirect([&](Log::Level, const std::string& line) {

@@ -34,7 +34,7 @@ struct RunReport {
     std::string where;  // Of a fault, of being stuck, or of a death.
     // What lives when the run has just begun, to tell whether runs leave something behind.
     int objects = 0, tweens = 0, timers = 0, handlers = 0;
-    // The same by name, to tell what grows.
+    // The objects by their paths and the handlers by their messages, to tell what grows.
     std::map<std::string, int> objectNames, handlerNames;
 };
 

@@ -22,32 +22,46 @@ std::string Line(const RunReport& report) {
 }
 
 // Whatever lives at the start of a run must not grow from run to run. A pool may still grow to the most that was ever
-// needed at once, so only a count that rises at each of three points (half way, three quarters of the way and at
-// the end) counts as growth.
-bool Rises(int half, int threeQuarters, int last) {
-    return half < threeQuarters && threeQuarters < last;
+// needed at once, but each new high-water mark of it comes rarer than the one before, and its count stays level
+// between them; something that each run leaves behind for good rises run after run. So a count grows when, over the
+// second half of the runs, it rose in at least two steps of three, and kept at least one for each rise. Objects are
+// judged by path and handlers by message: the pools of a few hundred kinds together reach a new mark in most runs.
+constexpr int fewestRunsToCompare = 10;
+
+bool Grows(const std::vector<int>& counts) {
+    const std::size_t first = counts.size() / 2;
+    const int steps = static_cast<int>(counts.size() - 1 - first);
+    int rises = 0;
+    for (std::size_t run = first + 1; run < counts.size(); ++run) rises += counts[run] > counts[run - 1];
+    return steps > 0 && 3 * rises >= 2 * steps && counts.back() - counts[first] >= rises;
 }
 
-std::string Growth(const RunReport& before, const RunReport& between, const RunReport& later) {
+std::string Growth(const std::vector<RunReport>& reports) {
     std::string grown;
-    const auto check = [&](const char* what, int then, int meanwhile, int now) {
-        if (Rises(then, meanwhile, now)) grown += fmt::format(" {} {} -> {} -> {}", what, then, meanwhile, now);
+    const auto check = [&](const std::string& what, const auto& countOf) {
+        std::vector<int> counts;
+        for (const RunReport& report : reports) counts.push_back(countOf(report));
+        if (!Grows(counts)) return;
+        grown += "\n  " + what + ":";
+        for (std::size_t run = counts.size() / 2; run < counts.size(); ++run) grown += fmt::format(" {}", counts[run]);
     };
-    check("objects", before.objects, between.objects, later.objects);
-    check("tweens", before.tweens, between.tweens, later.tweens);
-    check("timers", before.timers, between.timers, later.timers);
-    check("handlers", before.handlers, between.handlers, later.handlers);
-    if (grown.empty()) return grown;
-    const auto named = [&](const char* what, const std::map<std::string, int>& then,
-                           const std::map<std::string, int>& now) {
-        for (const auto& [name, count] : now) {
-            const auto was = then.find(name);
-            const int earlier = was == then.end() ? 0 : was->second;
-            if (count > earlier) grown += fmt::format("\n  {} {}: {} -> {}", what, name, earlier, count);
+    check("tweens", [](const RunReport& report) { return report.tweens; });
+    check("timers", [](const RunReport& report) { return report.timers; });
+
+    const auto byName = [&](const char* what, std::map<std::string, int> RunReport::*names) {
+        std::set<std::string> all;
+        for (const RunReport& report : reports) {
+            for (const auto& [name, count] : report.*names) all.insert(name);
+        }
+        for (const std::string& name : all) {
+            check(fmt::format("{} {}", what, name), [&](const RunReport& report) {
+                const auto found = (report.*names).find(name);
+                return found == (report.*names).end() ? 0 : found->second;
+            });
         }
     };
-    named("object", before.objectNames, later.objectNames);
-    named("handler", before.handlerNames, later.handlerNames);
+    byName("object", &RunReport::objectNames);
+    byName("handler", &RunReport::handlerNames);
     return grown;
 }
 
@@ -86,11 +100,8 @@ int main(int argc, char** argv) {
             }
             reports.push_back(report);
         }
-        constexpr int fewestRunsToCompare = 4;
         if (options.runs >= fewestRunsToCompare) {
-            const RunReport& half = reports[options.runs / 2 - 1];
-            const RunReport& threeQuarters = reports[options.runs * 3 / 4 - 1];
-            if (const std::string grown = Growth(half, threeQuarters, reports.back()); !grown.empty()) {
+            if (const std::string grown = Growth(reports); !grown.empty()) {
                 failed = true;
                 fmt::print(stderr, "playtest: what a run leaves behind grows:{}\n", grown);
             }
