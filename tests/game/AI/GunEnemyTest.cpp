@@ -1,6 +1,7 @@
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/gun/NormalGunAIB.h"
 #include "game/AStar/AStarMgr.h"
+#include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/CoinEntity.h"
 
@@ -145,6 +146,61 @@ TEST_F(SortingHallTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
         }
     }
 }
+
+struct Wearer {
+    const char* prefab;
+    bool special;  // A guard of a room's item, brought by a trap point.
+    Vector2 cell;  // Its column and row in the hall.
+};
+
+void PrintTo(const Wearer& wearer, std::ostream* out) {
+    *out << wearer.prefab;
+}
+
+class ItemWearerTest : public SortingHallTest, public testing::WithParamInterface<Wearer> {};
+
+// The enemies behind a door wear the item that it shows, and the guard of a room wears its item in sight. Whatever that
+// item is, a shot of theirs takes one heart, as it does without it: the player cannot tell how an item would change it.
+TEST_P(ItemWearerTest, WhateverItemItWearsItsShotTakesOneHeart) {
+    const Wearer wearer = GetParam();
+    for (const GAssetPrefabInfo& item : GAssetMgr::AssetPrefabJsonData().proInfos) {
+        SCOPED_TRACE(item.nameID);
+        SetUp();
+        PlacePlayer(Cell(9, 7, hallRows));
+        const auto wear = [&](Ref<AIBehaviour> enemy) {
+            using Look = RoomSpawnBase::ItemLook;
+            RoomSpawnBase::GiveItem(enemy->GetSceneObject(), item, wearer.special ? Look::Shown : Look::Hidden);
+        };
+        if (wearer.special) {
+            BringTrapEnemy(wearer.prefab, Cell(wearer.cell.x, wearer.cell.y, hallRows), wear);
+        } else {
+            BringWaveEnemy(wearer.prefab, Cell(wearer.cell.x, wearer.cell.y, hallRows), Gun({wearer.prefab}), wear);
+        }
+
+        // The hearts that each hit took, and whether a shot of the wearer's dealt it.
+        const auto hits = std::make_shared<std::vector<std::pair<float, bool>>>();
+        const MessageHandler count = [hits, hearts = Player()->Heart()](const Payload& msg) mutable {
+            const Ref<RoleProperty> role = Util::ObjConvertT<RoleProperty>(msg, 1);
+            if (role != Player()) return;
+            const auto bullet = Util::ObjConvertObj<HitInfoStu>(msg, 0).attackEntity.As<BulletBase>();
+            hits->emplace_back(hearts - role->Heart(), bullet && bullet->Owner() && bullet->Owner() != Player());
+            hearts = role->Heart();
+        };
+        MessageCenter::RegisterResquest("RoleHitted", count);
+        const auto shot = [&] { return std::ranges::any_of(*hits, &std::pair<float, bool>::second); };
+        EXPECT_TRUE(StepUntil(shot, 20)) << "it never hits";
+        for (const auto& [lost, byShot] : *hits) EXPECT_EQ(lost, 1) << (byShot ? "a shot" : "a touch");
+        MessageCenter::UnRegisterResquest("RoleHitted", count);
+    }
+}
+
+// Each stands at a few steps from the player in the open; the turret straight above, where one of its barrels fires.
+// The snare is left out: its bomb takes two hearts, with a warning, and no item changes that.
+INSTANTIATE_TEST_SUITE_P(Kinds, ItemWearerTest,
+                         testing::Values(Wearer{"scout", false, {6, 7}}, Wearer{"hopper", false, {12, 7}},
+                                         Wearer{"trooper", false, {6, 9}}, Wearer{"bulwark", false, {12, 9}},
+                                         Wearer{"warden", true, {9, 10}}, Wearer{"turret", true, {9, 4}}),
+                         [](const auto& info) { return std::string(info.param.prefab); });
 
 struct Rhythm {
     const char* prefab;
