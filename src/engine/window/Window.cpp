@@ -37,6 +37,13 @@ int FingerId(const SDL_TouchFingerEvent& finger) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2\n";
 }
+
+// The GL driver's threads keep thread-local storage in libraries that it loads itself. Where the leak check follows
+// each such block by its own hook, it can be handed a block that is already gone and crash at exit; it then scans
+// the threads' storage as a whole instead.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 Window::Video::Video(bool offscreen) {
