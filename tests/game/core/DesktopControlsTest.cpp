@@ -6,15 +6,22 @@
 #include "game/weapon/IndWeaponBase.h"
 #include "support/GameTest.h"
 
-using DesktopControlsTest = GameTest;
+class DesktopControlsTest : public GameTest {
+protected:
+    // A player with the camera beside it, holding a gun of the given template.
+    std::pair<Ref<RolePlayer>, Ref<IndWeaponBase>> ArmedPlayer(const char* gunTemplate) {
+        const auto player = Templates::Spawn("prefabs/role/player")->GetComponent<RolePlayer>();
+        player->GetTransform()->SetPosition({14, 11, 0});
+        Templates::Spawn("prefabs/level/cameraRig")->GetTransform()->SetPosition({14.5f, 11.2f, 0});
+        const auto gun = Templates::Spawn(gunTemplate)->GetComponent<IndWeaponBase>();
+        Step();
+        player->GetWeapon(gun);
+        return {player, gun};
+    }
+};
 
 TEST_F(DesktopControlsTest, AClickSendsTheShotThroughThePointer) {
-    const auto player = Templates::Spawn("prefabs/role/player")->GetComponent<RolePlayer>();
-    player->GetTransform()->SetPosition({14, 11, 0});
-    Templates::Spawn("prefabs/level/cameraRig")->GetTransform()->SetPosition({14.5f, 11.2f, 0});
-    const auto gun = Templates::Spawn("prefabs/gun/pistol")->GetComponent<IndWeaponBase>();
-    Step();
-    player->GetWeapon(gun);
+    const auto [player, gun] = ArmedPlayer("prefabs/gun/pistol");
     gun->gunRandomMess = 0;
     const auto& shots = RecordMessages<Ref<BulletBase>>("BulletShoot");
 
@@ -63,12 +70,7 @@ TEST_F(DesktopControlsTest, TheFirstRoomCanBePlayedWithKeysAndMouse) {
 // A reload asked for while the last shot still shows, or just after it, with the trigger let go in the same frame or
 // before.
 TEST_F(DesktopControlsTest, RStartsAReloadRightAfterTheTriggerIsLetGo) {
-    const auto player = Templates::Spawn("prefabs/role/player")->GetComponent<RolePlayer>();
-    player->GetTransform()->SetPosition({14, 11, 0});
-    Templates::Spawn("prefabs/level/cameraRig")->GetTransform()->SetPosition({14.5f, 11.2f, 0});
-    const auto gun = Templates::Spawn("prefabs/gun/rifle")->GetComponent<IndWeaponBase>();
-    Step();
-    player->GetWeapon(gun);
+    const auto [player, gun] = ArmedPlayer("prefabs/gun/rifle");
     const int& shots = CountMessages("WeaponShoot");
     const int& reloads = CountMessages("PlayerReloadGun");
 
