@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr int firstSheets = 8, furtherSheets = 2;  // 16 MB each
+// 16 MB each. The first ones hold a floor's busiest room, the boss's, so that a floor never grows them: growing keeps
+// the old sheets' memory for a while too, which a software renderer counts as the program's own.
+constexpr int firstSheets = 10, furtherSheets = 2;
 constexpr int framesInAMoment = 300;
 
 }  // namespace
