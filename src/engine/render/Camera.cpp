@@ -8,6 +8,13 @@ namespace {
 
 std::vector<Camera*> enabledCameras;
 
+constexpr float narrowestShape = 16.0f / 9;  // Width over height.
+
+float HalfHeightSeen(float size) {
+    const Vector2 screen = Application::ScreenSize();
+    return size * std::max(1.0f, narrowestShape * screen.y / screen.x);
+}
+
 }  // namespace
 
 void Camera::Describe(Fields<Camera>& fields) {
@@ -25,7 +32,18 @@ Bounds Camera::ViewAround(Vector2 center, float halfHeight) {
 
 Bounds Camera::MainView() {
     const Ref<Camera> camera = Main();
-    return camera ? ViewAround(Vector2(camera->GetTransform()->Position()), camera->size) : ViewAround({0, 0});
+    return camera ? ViewAround(Vector2(camera->GetTransform()->Position()), HalfHeightSeen(camera->size))
+                  : ViewAround({0, 0}, HalfHeightSeen(defaultSize));
+}
+
+Vector2 Camera::ScreenToWorld(Vector2 pixel) {
+    const Bounds view = MainView();
+    return view.min + pixel / Application::ScreenSize() * view.Size();
+}
+
+Vector2 Camera::WorldToScreen(Vector2 point) {
+    const Bounds view = MainView();
+    return (point - view.min) / view.Size() * Application::ScreenSize();
 }
 
 void Camera::OnEnable() {

@@ -14,10 +14,14 @@ public:
     static Ref<Camera> Main();
     // The part of the world that the screen shows around a point.
     static Bounds ViewAround(Vector2 center, float halfHeight = defaultSize);
-    // The part that is on the screen now.
+    // The part that is on the screen now. A screen narrower than 16:9 sees as much width as 16:9 would, and more
+    // height.
     static Bounds MainView();
+    // Between a pixel of the logical screen and the world point that the main camera shows there.
+    static Vector2 ScreenToWorld(Vector2 pixel);
+    static Vector2 WorldToScreen(Vector2 point);
 
-    // Half the height of the view, in world units.
+    // Half the height of the view on a screen of 16:9 or wider, in world units.
     float OrthographicSize() const { return size; }
     void SetOrthographicSize(float value) { size = value; }
     Color Background() const { return background; }

@@ -84,7 +84,12 @@ void Canvas::Describe(Fields<Canvas>& fields) {
 }
 
 Vector2 Canvas::ScreenSize() {
-    return Application::ScreenSize() * screenHeight / Application::ScreenSize().y;
+    const Vector2 screen = Application::ScreenSize();
+    return screen * std::max(screenHeight / screen.y, leastScreenWidth / screen.x);
+}
+
+float Canvas::WorldUnitsPerUnit() {
+    return screenHeight / unitsPerWorldUnit / ScreenSize().y;
 }
 
 Vector2 Canvas::ScreenToWorld(Vector2 pixel) {
@@ -113,7 +118,7 @@ void Canvas::OnCreate() {
     RectNode::Of(*this);
     const Ref<Transform> parent = GetTransform()->Parent();
     if (world || (parent && parent->GetComponentInParents<Canvas>())) return;
-    GetTransform()->SetLocalScale({1 / unitsPerWorldUnit, 1 / unitsPerWorldUnit, 1});
+    GetTransform()->SetLocalScale({WorldUnitsPerUnit(), WorldUnitsPerUnit(), 1});
 }
 
 void Canvas::OnEnable() {

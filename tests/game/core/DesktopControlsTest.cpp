@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/screen/FitSolution.h"
@@ -20,23 +21,29 @@ protected:
     }
 };
 
+// Also under a camera that shows more than the usual four units of height, as the floor's does, and with the player
+// away from the middle of the screen.
 TEST_F(DesktopControlsTest, AClickSendsTheShotThroughThePointer) {
     const auto [player, gun] = ArmedPlayer("prefabs/gun/pistol");
     gun->gunRandomMess = 0;
     const auto& shots = RecordMessages<Ref<BulletBase>>("BulletShoot");
 
-    for (const Vector2 offset : {Vector2(2, 0.1f), {-1.5f, 0.9f}, {0.05f, -1.2f}, {-0.02f, 0.7f}, {-0.5f, -0.1f}}) {
-        StepSeconds(1);
-        const Vector2 target = Vector2(player->GetTransform()->Position()) + offset;
-        const std::size_t before = shots.size();
-        Input::FeedMouseMove(FitSolution::WorldPointToScreen(target - GCameraMotion::GetCameraPos()));
-        PressKey(KeyCode::MouseLeft);
-        ASSERT_EQ(shots.size(), before + 1);
+    for (const float cameraSize : {2.0f, 2.8f}) {
+        Camera::Main()->SetOrthographicSize(cameraSize);
+        for (const Vector2 offset : {Vector2(2, 0.1f), {-1.5f, 0.9f}, {0.05f, -1.2f}, {-0.02f, 0.7f}, {-0.5f, -0.1f}}) {
+            StepSeconds(1);
+            const Vector2 target = Vector2(player->GetTransform()->Position()) + offset;
+            const std::size_t before = shots.size();
+            Input::FeedMouseMove(Camera::WorldToScreen(target));
+            PressKey(KeyCode::MouseLeft);
+            ASSERT_EQ(shots.size(), before + 1);
 
-        const Vector2 from(shots.back()->GetTransform()->Position());
-        Step(2);
-        const Vector2 course = Normalized(Vector2(shots.back()->GetTransform()->Position()) - from);
-        EXPECT_THAT(from + course * glm::dot(target - from, course), IsWithin(target, 0.003f));
+            const Vector2 from(shots.back()->GetTransform()->Position());
+            Step(2);
+            const Vector2 course = Normalized(Vector2(shots.back()->GetTransform()->Position()) - from);
+            EXPECT_THAT(from + course * glm::dot(target - from, course), IsWithin(target, 0.003f))
+                << "camera size " << cameraSize;
+        }
     }
 }
 

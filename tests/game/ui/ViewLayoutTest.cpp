@@ -85,8 +85,8 @@ private:
     // What is read or tapped: it lies on the screen, its text fits its box, and it leaves the others' boxes alone.
     // Pictures of the backdrop may run off and lie under each other.
     static void CheckFits(Ref<Transform> root) {
-        constexpr float slack = 2 / Canvas::unitsPerWorldUnit;
-        const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f / Canvas::unitsPerWorldUnit;
+        const float slack = 2 * Canvas::WorldUnitsPerUnit();
+        const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f * Canvas::WorldUnitsPerUnit();
         std::vector<Ref<RectNode>> parts;
         for (const auto rect : root->GetComponentsInChildren<RectNode>()) {
             const auto label = rect->GetComponent<Label>();
@@ -99,7 +99,7 @@ private:
                         bounds.min.y >= -halfScreen.y - slack && bounds.max.y <= halfScreen.y + slack)
                 << rect->Path() << " runs off the screen";
             if (const auto label = rect->GetComponent<Label>()) {
-                const Vector2 drawn = label->DrawnSize() / Canvas::unitsPerWorldUnit, box = bounds.Size();
+                const Vector2 drawn = label->DrawnSize() * Canvas::WorldUnitsPerUnit(), box = bounds.Size();
                 EXPECT_TRUE(drawn.x <= box.x + slack && drawn.y <= box.y + slack)
                     << rect->Path() << ": \"" << label->Text() << "\" needs " << drawn.x << " x " << drawn.y << " in "
                     << box.x << " x " << box.y << " world units";
@@ -241,8 +241,8 @@ TEST_P(ViewLayoutTest, TheRolePanelAndTheMachineScreenFitTheScreenInBothLanguage
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
-                         testing::Values(Shape{"16x10", {1728, 1080}}, Shape{"16x9", {1920, 1080}},
-                                         Shape{"21x9", {2520, 1080}}),
+                         testing::Values(Shape{"4x3", {1440, 1080}}, Shape{"16x10", {1728, 1080}},
+                                         Shape{"16x9", {1920, 1080}}, Shape{"21x9", {2520, 1080}}),
                          [](const auto& info) { return std::string("Shape") + info.param.name; });
 
 TEST_P(ViewLayoutTest, TheTutorialsMoveCaptionStaysWholeAndClearOfTheStatusUpToTheFirstRobot) {
@@ -253,7 +253,7 @@ TEST_P(ViewLayoutTest, TheTutorialsMoveCaptionStaysWholeAndClearOfTheStatusUpToT
     const Ref<Transform> caption = Scenes::FindObject("moveCaption")->GetTransform();
     const Ref<Transform> status = UICamera::mCamera->GetTransform()->Find("hud/touchUI/main/status");
     ASSERT_TRUE(caption && status && caption->Find("text"));
-    const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f / Canvas::unitsPerWorldUnit;
+    const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f * Canvas::WorldUnitsPerUnit();
     // Where the player stands up again when the first robot hits them, with the caption still near.
     const Vector3 standing = Scenes::FindObject("beforeFirstRobot")->GetTransform()->Position();
     for (const std::string language : {"CN", "EN"}) {

@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIEnemyTipArrow.h"
 
+#include "engine/render/Camera.h"
 #include "game/core/Core.h"
 #include "game/levels/GCameraMotion.h"
 #include "game/roles/RoleProperty.h"
@@ -20,8 +21,7 @@ void UIEnemyTipArrow::Show() {
         if (!target && target.Id() != 0) Recycle();
         return;
     }
-    const Vector2 screen = Application::ScreenSize();
-    const Vector2 halfView = GCameraMotion::GetCameraSize() * Vector2(screen.x / screen.y, 1);
+    const Vector2 halfView = Camera::MainView().Size() / 2.0f;
     const Vector2 offset = Vector2(target->Position()) - GCameraMotion::GetCameraPos();
     const bool inView = Bounds{-halfView, halfView}.Contains(offset);
     GObjectExtensions::SetSelfActive(arrow, !inView);

@@ -21,7 +21,7 @@ float PopUps::FitHeight(Label& label) {
 }
 
 void PopUps::KeepOnScreen(Transform& popUp, const RectNode& box) {
-    const Vector2 corner = (Canvas::ScreenSize() / 2.0f - screenMargin) / Canvas::unitsPerWorldUnit;
+    const Vector2 corner = (Canvas::ScreenSize() / 2.0f - screenMargin) * Canvas::WorldUnitsPerUnit();
     const Bounds area = box.WorldBounds();
     popUp.Translate({glm::max(-corner - area.min, 0.0f) + glm::min(corner - area.max, 0.0f), 0});
 }
