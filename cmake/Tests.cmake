@@ -1,4 +1,5 @@
-# The tests. CTest runs each in a process of its own, since the game keeps its managers in statics.
+# The tests. Each runs in a process of its own, since the game keeps its managers in statics: CTest starts one a test,
+# and the program's own main does the same when it is run by hand.
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -7,7 +8,7 @@ enable_testing()
 scrapheart_units(test_sources tests/support tests/engine tests/game tests/content tests/app)
 scrapheart_executable(game_tests ${test_sources})
 target_include_directories(game_tests PRIVATE tests)
-target_link_libraries(game_tests PRIVATE GTest::gmock_main)
+target_link_libraries(game_tests PRIVATE GTest::gmock)
 target_precompile_headers(game_tests PRIVATE <engine/base/Standard.h> <engine/Scripting.h> <gmock/gmock.h>)
 add_dependencies(game_tests content scrapheart)
 gtest_discover_tests(game_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
