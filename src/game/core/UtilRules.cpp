@@ -1,9 +1,8 @@
 #include <charconv>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/core/Core.h"
-#include "game/core/screen/FitSolution.h"
-#include "game/levels/GCameraMotion.h"
 
 namespace {
 
@@ -62,8 +61,9 @@ float Util::ClampRatio01(float a, float b, float value) {
     return value >= b ? 1 : (value - a) / (b - a);
 }
 
+// Through the camera as drawn: a scene may set its size, and the screen conversions assume four units of height.
 Vector2 Util::GetMouseWorldPos() {
-    return FitSolution::ScreenToWorldPoint(Input::PointerPosition()) + GCameraMotion::GetCameraPos();
+    return Camera::ScreenToWorld(Input::PointerPosition());
 }
 
 int Util::ObjConvertToInt(const Boxed& obj) {

@@ -1,6 +1,5 @@
 #include "game/core/input/DesktopControls.h"
 
-#include "engine/render/Camera.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "game/core/Core.h"
 #include "game/core/input/GInputMgr.h"
@@ -34,11 +33,6 @@ std::optional<Vector2> MoveOffset() {
     return Normalized(push) * moveReach;
 }
 
-// Through the camera as it is, whose size a scene may set: the pointer lies over what is drawn under it.
-Vector2 PointerInWorld() {
-    return Camera::ScreenToWorld(Input::PointerPosition());
-}
-
 Ref<GWeaponBase> GunInHand() {
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
@@ -53,7 +47,7 @@ Vector2 Grip() {
 }
 
 Vector2 TowardsPointer(Vector2 from) {
-    return DirectionOf(AngleOf(PointerInWorld() - from)) * aimReach;
+    return DirectionOf(AngleOf(Util::GetMouseWorldPos() - from)) * aimReach;
 }
 
 // A muzzle lies beside the line from the grip to the pointer, so the shot is aimed from the muzzle; but not at a
@@ -61,7 +55,7 @@ Vector2 TowardsPointer(Vector2 from) {
 Vector2 ShotOffset() {
     const Ref<GWeaponBase> gun = GunInHand();
     const Vector2 grip = Grip(), muzzle = gun ? Vector2(gun->GetWeaponeFireWorldPos()) : grip;
-    const bool clearOfGun = glm::distance(grip, PointerInWorld()) > glm::distance(grip, muzzle) + muzzleMargin;
+    const bool clearOfGun = glm::distance(grip, Util::GetMouseWorldPos()) > glm::distance(grip, muzzle) + muzzleMargin;
     return TowardsPointer(clearOfGun ? muzzle : grip);
 }
 
