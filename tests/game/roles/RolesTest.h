@@ -34,6 +34,9 @@ protected:
 
     void SpawnPlayer() {
         player = SpawnAt("prefabs/role/player", {})->GetComponent<RolePlayer>();
+        // The cases count from six hearts, whatever the template starts with.
+        Stats().SetHeartMax(6);
+        Stats().SetHeart(6);
         Step(2);
     }
 
