@@ -41,6 +41,10 @@ TEST_F(PlayerMotion, WalksAndDashesByKeys) {
     EXPECT_THAT(Place(), IsWithin(Vector2(-1.5f, 0), 0.08f));
     PressKey(KeyCode::Space);
     EXPECT_EQ(Clip(), "FLASH_FL");
+    StepSeconds(0.6f);
+    const float afterDash = Place().x;
+    StepSeconds(1);
+    EXPECT_NEAR(Place().x, afterDash - 1.5f, 0.08f) << "the held key walks on after the dash";
 }
 
 TEST_F(PlayerMotion, FacesTheAimStick) {
