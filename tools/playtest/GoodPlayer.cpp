@@ -27,8 +27,10 @@ namespace {
 constexpr Vector2 gunHeight{0, 0.14f};
 constexpr Vector2 bodyCentre{0, 0.15f};
 
-// Where it likes to stand from its target, in units.
+// Where it likes to stand from its target, in units, with a gun that reaches further than that.
 constexpr float nearest = 1.3f, farthest = 2.8f;
+// A gun whose bullets die sooner is used from well inside their reach.
+constexpr float shareOfReach = 0.75f, nearShare = 0.45f;
 constexpr float tooCloseToAnyEnemy = 0.8f;
 
 constexpr float arrived = 0.07f;
@@ -70,6 +72,22 @@ constexpr const char* heartId = "blood-1";
 
 Vector2 Feet(const Component& thing) {
     return Vector2(thing.GetTransform()->Position());
+}
+
+struct Band {
+    float nearest, farthest;
+
+    bool Holds(float distance) const { return distance > nearest && distance < farthest; }
+};
+
+Band FightBand() {
+    const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
+    const Ref<RolePackage> package = player ? player->GetComponent<RolePackage>() : nullptr;
+    const Ref<GWeaponBase> gun = package ? package->CurrentHandGun() : nullptr;
+    const float range = gun ? gun->Stats().bulletLifeDistance : GunStats::unlimitedRange;
+    if (range <= 0 || range * shareOfReach >= farthest) return {nearest, farthest};
+    const float far = range * shareOfReach;
+    return {std::min(nearest, far * nearShare), far};
 }
 
 std::vector<Ref<RoleProperty>> LivingEnemies() {
@@ -156,7 +174,7 @@ void GoodPlayer::Play(Fingers& fingers) {
         const float distance = glm::distance(feet, Feet(*target));
         if (--framesToRethink <= 0 || (fightSpot && glm::distance(feet, *fightSpot) < arrived)) {
             framesToRethink = rethinkFrames;
-            const bool placedWell = seen && distance > nearest && distance < farthest;
+            const bool placedWell = seen && FightBand().Holds(distance);
             fightSpot = placedWell ? std::nullopt : FightSpot(feet, target);
         }
         canFight = seen || fightSpot;
@@ -305,10 +323,11 @@ std::optional<Vector2> GoodPlayer::FightSpot(Vector2 feet, Ref<RoleProperty> tar
     std::uniform_real_distribution<float> noise(0, 0.3f);
     std::optional<Vector2> best;
     float bestScore = 0;
+    const Band band = FightBand();
     for (const Vector3& cell : map.RoomyCells()) {
         const Vector2 spot(cell);
         const float distance = glm::distance(spot, Feet(*target));
-        if (distance < nearest || distance > farthest) continue;
+        if (!band.Holds(distance)) continue;
         float score = glm::distance(spot, feet) + noise(random);
         for (const Ref<RoleProperty> enemy : enemies) {
             const float near = glm::distance(spot, Feet(*enemy));
