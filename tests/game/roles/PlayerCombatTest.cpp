@@ -171,4 +171,15 @@ TEST_F(PlayerCombat, AnUnsupportedOperationIsLoggedAndTheGameGoesOn) {
     ExpectFault("RolePlayer::BeFoundTarget is not implemented");
 }
 
+TEST_F(PlayerCombat, ADashDuringAReloadLetsItFinish) {
+    const Ref<IndWeaponBase> gun = Arm();
+    gun->SetBulletClipCount(1);
+    PlayerInputAdapter::Execute(PlayerInputAdapter::PlayerInputType::RELOAD);
+    StepSeconds(0.3f);
+    PlayerInputAdapter::Execute(PlayerInputAdapter::PlayerInputType::JUMP);
+    StepSeconds(2.5f);
+    EXPECT_FALSE(gun->IsReloading());
+    EXPECT_EQ(gun->BulletClipCount(), gun->_BulletClipLimit());
+}
+
 }  // namespace
