@@ -113,6 +113,11 @@ void GDoorCtr::RegisterZones() {
     if (doorType == GDoorType::FIGHT) {
         interaction->SetActive(false);
         GTransformExtensions::RegisterMsg(this, "AllEnemyRoomClear", [this] { interaction->SetActive(true); });
+    } else {
+        // A player who waits at the door while the last enemy falls is let through without stepping back first.
+        GTransformExtensions::RegisterMsg(this, "AllEnemyRoomClear", [this] {
+            if (playerAtDoor) Approach();
+        });
     }
     if (doorType != GDoorType::FIT) {
         interaction->RegisterTouchMsg("stopJump", [](const Payload&) { PlayerInputAdapter::SetJumpEnable(false); });
@@ -120,8 +125,14 @@ void GDoorCtr::RegisterZones() {
     }
     interaction->RegisterTouchMsg("enterRoom", [this](const Payload& contact) { Cross(contact); });
     interaction->RegisterUnTouchMsg("enterRoom", [](const Payload&) { Log::Info("unproTouch"); });
-    interaction->RegisterTouchMsg("openDoor", [this](const Payload&) { Approach(); });
-    interaction->RegisterUnTouchMsg("openDoor", [this](const Payload&) { StepBack(); });
+    interaction->RegisterTouchMsg("openDoor", [this](const Payload&) {
+        playerAtDoor = true;
+        Approach();
+    });
+    interaction->RegisterUnTouchMsg("openDoor", [this](const Payload&) {
+        playerAtDoor = false;
+        StepBack();
+    });
     interaction->RegisterTouchMsg("proTouch", [this](const Payload&) { BeginItemCard(); });
     interaction->RegisterUnTouchMsg("proTouch", [this](const Payload&) { EndItemCard(); });
 }

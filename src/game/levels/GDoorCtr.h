@@ -72,4 +72,5 @@ private:
     bool isGetIn = false;     // Crossed.
     bool firstFight = false;  // The player has never left a first room, and is told what the sign means.
     bool askingForGun = false;
+    bool playerAtDoor = false;  // Inside the zone that opens the door.
 };

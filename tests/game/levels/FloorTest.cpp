@@ -74,6 +74,26 @@ TEST_F(FloorTest, LeadsThroughEightFightsToTheBoss) {
     EXPECT_EQ(GameCollectTool::GetCurrentGameCollectInfo().playerPlayGameTotalDepth, 9);
 }
 
+TEST_F(FloorTest, TheBossDoorOpensForAPlayerWhoWaitsAtItWhileTheRoomIsCleared) {
+    TakeGun();
+    GGameState::SetCurrentGameRoomIndex(GGameState::CurrentRoomCount() - 1);
+    Cross(Doors().front());
+    ASSERT_TRUE(GGameState::IsRoomEnd());
+    const auto doors = Doors();
+    const Ref<GDoorCtr> boss =
+        *std::ranges::find_if(doors, [](auto door) { return door->doorType == GDoorType::BOSS; });
+
+    PlacePlayer(PositionOf(boss) - Vector2(0, 0.2f));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(boss->IsOpened());
+    ASSERT_TRUE(ClearRoom());
+    PlacePlayer(PositionOf(boss) - Vector2(0, 0.2f));
+    StepSeconds(1);
+    EXPECT_TRUE(boss->IsOpened());
+    Cross(boss);
+    EXPECT_EQ(GameMgr::CurrentRoom()->Name(), "room_6");
+}
+
 TEST_F(FloorTest, ANewRunKeepsNothingOfTheLastRunsPathGrid) {
     TakeGun();
     Cross(Doors().front());
