@@ -110,7 +110,9 @@ void GDoorCtr::ShowSign(const Sprite* sprite) {
 }
 
 void GDoorCtr::RegisterZones() {
-    if (doorType == GDoorType::FIGHT) {
+    // The zones of a door out of a fight wake when the room is clear, so that a player who waits against the door
+    // touches them anew and it opens.
+    if (doorType == GDoorType::FIGHT || doorType == GDoorType::BOSS) {
         interaction->SetActive(false);
         GTransformExtensions::RegisterMsg(this, "AllEnemyRoomClear", [this] { interaction->SetActive(true); });
     }

@@ -5,6 +5,7 @@
 #include "game/AStar/AStarMgr.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/input/GInputMgr.h"
 #include "game/levels/GCameraMotion.h"
 #include "game/levels/GameCollectTool.h"
 #include "game/prosthesis/GProsthesisAbs.h"
@@ -72,6 +73,29 @@ TEST_F(FloorTest, LeadsThroughEightFightsToTheBoss) {
     Kill(boss);
     EXPECT_TRUE(StepUntil([&] { return victories == 1; }, 15));
     EXPECT_EQ(GameCollectTool::GetCurrentGameCollectInfo().playerPlayGameTotalDepth, 9);
+}
+
+// A player who waits against a door while the room is fought over gets no new touch of its zones when the last
+// enemy falls: the door must open all the same, the boss's too.
+TEST_F(FloorTest, ADoorOpensToAPlayerWhoWaitsAtItTillTheRoomIsClear) {
+    TakeGun();
+    GGameState::SetCurrentGameRoomIndex(GGameState::CurrentRoomCount() - 2);
+    Cross(Doors().front());
+    for (const GDoorType type : {GDoorType::FIGHT, GDoorType::BOSS}) {
+        SCOPED_TRACE(GameMgr::CurrentRoom()->Name());
+        const auto doors = Doors();
+        const auto found = std::ranges::find_if(
+            doors, [&](auto exit) { return exit->doorType == type && exit->SkillID().empty(); });
+        ASSERT_NE(found, doors.end());
+        const Ref<GDoorCtr> door = *found;
+        PlacePlayer(PositionOf(door) - Vector2(0, 0.3f));
+        HoldMove({0, 1});
+        ASSERT_TRUE(ClearRoom());
+        EXPECT_TRUE(StepUntil(&GameMgr::GamePause, 3)) << "the door stays shut";
+        ReleaseMove();
+        ASSERT_TRUE(StepUntil([&] { return !door && GInputMgr::TouchEnable(); }, 3));
+    }
+    EXPECT_EQ(GameMgr::CurrentRoom()->Name(), "room_6");
 }
 
 TEST_F(FloorTest, ANewRunKeepsNothingOfTheLastRunsPathGrid) {
