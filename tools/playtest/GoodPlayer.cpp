@@ -47,8 +47,8 @@ constexpr int framesOnADroppedGun = 2 * pickFrames, stepOffFrames = 24;
 // The bullets' reach: the body's half size, a bullet's radius and a margin.
 constexpr Vector2 bulletReach{0.07f + 0.04f + 0.07f, 0.13f + 0.04f + 0.07f};
 constexpr float lookAhead = 0.35f, lookStep = 1.0f / 30;
-// A new bullet is noticed so many frames after it has appeared.
-constexpr int reactionFrames = 15;
+// A new bullet is noticed so many frames after it has appeared: a third of a second, as one among many is.
+constexpr int reactionFrames = 20;
 
 // The aim strays by an angle, in radians, of about this much and this much more a unit of distance; it wanders to
 // another every so many frames. A new target is first found, and only then shot at.
