@@ -41,12 +41,14 @@ constexpr float leanOn = 0.5f;
 constexpr int mostFramesForGoods = 600;
 
 constexpr int replanFrames = 20, rethinkFrames = 40, pickFrames = 15;
+// On top of a gun that it has let go, it waits so long for it to be taken, and then steps off for so long.
+constexpr int framesOnADroppedGun = 2 * pickFrames, stepOffFrames = 24;
 
 // The bullets' reach: the body's half size, a bullet's radius and a margin.
 constexpr Vector2 bulletReach{0.07f + 0.04f + 0.07f, 0.13f + 0.04f + 0.07f};
 constexpr float lookAhead = 0.35f, lookStep = 1.0f / 30;
-// A new bullet is noticed so many frames after it has appeared.
-constexpr int reactionFrames = 15;
+// A new bullet is noticed so many frames after it has appeared: a third of a second, as one among many is.
+constexpr int reactionFrames = 20;
 
 // The aim strays by an angle, in radians, of about this much and this much more a unit of distance; it wanders to
 // another every so many frames. A new target is first found, and only then shot at.
@@ -154,11 +156,14 @@ void GoodPlayer::Play(Fingers& fingers) {
     const Vector2 eye = feet + gunHeight;
     const float speed = player->MoveSpeed() / 10 * player->MoveSpeedRate();
     const Ref<RolePackage> package = player->GetComponent<RolePackage>();
-    const bool armed = package && package->CurrentHandGun();
+    const Ref<GWeaponBase> gun = package ? package->CurrentHandGun() : nullptr;
+    const bool armed = static_cast<bool>(gun);
+    if (armed && chosenGun.empty()) chosenGun = gun->GunID();
 
     Vector2 push{};
     const std::vector<Ref<RoleProperty>> enemies = LivingEnemies();
     const std::optional<Wanted> goods = GoodsToTake(feet);
+    const std::optional<Wanted> ownGun = armed && gun->GunID() != chosenGun ? ChosenGunLying() : std::nullopt;
     Ref<RoleProperty> target;
     bool canFight = false;
     std::optional<Vector2> aim;
@@ -181,7 +186,11 @@ void GoodPlayer::Play(Fingers& fingers) {
         doing = fmt::format("fights {} at ({:.1f}, {:.1f})", target->GetSceneObject()->Name(), aimAt.x, aimAt.y);
     }
 
-    if (!armed && goods) {
+    if (ownGun) {
+        // As soon as it can, and shooting on the way.
+        doing = (target ? doing + ", and " : std::string()) + "takes back its " + ownGun->name;
+        push = TakeBack(fingers, feet, *ownGun);
+    } else if (!armed && goods) {
         doing = "takes " + goods->name;
         push = Take(fingers, feet, *goods);
     } else if (canFight) {
@@ -271,6 +280,31 @@ Vector2 GoodPlayer::Take(Fingers& fingers, Vector2 feet, const Wanted& goods) {
     // Goods on a table or against a wall are reached by leaning on it.
     if (distance < leanOn) return distance > arrived ? (at - feet) / distance : Vector2();
     return Towards(feet, at);
+}
+
+std::optional<GoodPlayer::Wanted> GoodPlayer::ChosenGunLying() const {
+    for (const Ref<GWeaponBase> lying : Scenes::FindAll<GWeaponBase>()) {
+        if (lying->State() != GoodState::FREE || lying->GunID() != chosenGun) continue;
+        const auto tried = triedFrames.find(lying->GetTransform()->Id());
+        if (tried != triedFrames.end() && tried->second > mostFramesForGoods) continue;
+        const Vector2 at = Feet(*lying);
+        if (map.NearestRoomy(at)) return Wanted{at, lying->GetSceneObject()->Name(), lying->GetTransform()->Id()};
+    }
+    return std::nullopt;
+}
+
+Vector2 GoodPlayer::TakeBack(Fingers& fingers, Vector2 feet, const Wanted& gun) {
+    const Vector2 away = feet - gun.at;
+    if (framesSteppingOff > 0) {
+        --framesSteppingOff;
+        return glm::length(away) > 0.01f ? Normalized(away) : Vector2(1, 0);
+    }
+    framesOnGun = glm::length(away) < reach ? framesOnGun + 1 : 0;
+    if (framesOnGun > framesOnADroppedGun) {
+        framesOnGun = 0;
+        framesSteppingOff = stepOffFrames;
+    }
+    return Take(fingers, feet, gun);
 }
 
 void GoodPlayer::SeeBullets() {

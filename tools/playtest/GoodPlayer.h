@@ -46,6 +46,12 @@ private:
     std::optional<Wanted> GoodsToTake(Vector2 feet) const;
     // Goes for the goods, and picks them up.
     Vector2 Take(Fingers& fingers, Vector2 feet, const Wanted& goods);
+    // The gun that it chose, where it lies free in the room while it holds another: a gun is taken by walking over it,
+    // and an enemy's dropped gun is no match for its own.
+    std::optional<Wanted> ChosenGunLying() const;
+    // Goes back for it. The gun that it has just let go is not taken again until the body has left it, so from on
+    // top of it, it first steps off.
+    Vector2 TakeBack(Fingers& fingers, Vector2 feet, const Wanted& gun);
     Ref<GDoorCtr> ChooseDoor();
     bool FitCarriedItem(Fingers& fingers);
     // Buys what it can afford and has a use for at the vending machine of the room, through the pads before it and
@@ -85,6 +91,9 @@ private:
     float nearSpotTargetHeart = 0;
     int nearSpotsTried = 0;
     int framesToRethink = 0;
+
+    std::string chosenGun;  // By id: the first that it took.
+    int framesOnGun = 0, framesSteppingOff = 0;
 
     Ref<GDoorCtr> door;
     int roomId = 0;
