@@ -285,10 +285,9 @@ Vector2 GoodPlayer::Take(Fingers& fingers, Vector2 feet, const Wanted& goods) {
 std::optional<GoodPlayer::Wanted> GoodPlayer::ChosenGunLying() const {
     for (const Ref<GWeaponBase> lying : Scenes::FindAll<GWeaponBase>()) {
         if (lying->State() != GoodState::FREE || lying->GunID() != chosenGun) continue;
-        const auto tried = triedFrames.find(lying->GetTransform()->Id());
-        if (tried != triedFrames.end() && tried->second > mostFramesForGoods) continue;
         const Vector2 at = Feet(*lying);
-        if (map.NearestRoomy(at)) return Wanted{at, lying->GetSceneObject()->Name(), lying->GetTransform()->Id()};
+        const int id = lying->GetTransform()->Id();
+        if (WorthGoingFor(at, id)) return Wanted{at, lying->GetSceneObject()->Name(), id};
     }
     return std::nullopt;
 }
@@ -390,14 +389,18 @@ std::optional<Vector2> GoodPlayer::NearSpot(Vector2 feet, Vector2 target, int sk
     return spots[std::min<std::size_t>(static_cast<std::size_t>(skip) * cellsASkip, spots.size() - 1)].second;
 }
 
+bool GoodPlayer::WorthGoingFor(Vector2 at, int id) const {
+    const auto tried = triedFrames.find(id);
+    return map.NearestRoomy(at) && (tried == triedFrames.end() || tried->second <= mostFramesForGoods);
+}
+
 std::optional<GoodPlayer::Wanted> GoodPlayer::GoodsToTake(Vector2 feet) const {
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const Ref<RolePackage> package = player->GetComponent<RolePackage>();
     const bool armed = package && package->CurrentHandGun();
     std::optional<Wanted> best;
     const auto consider = [&](Vector2 at, const std::string& name, int id) {
-        const auto tried = triedFrames.find(id);
-        if (!map.NearestRoomy(at) || (tried != triedFrames.end() && tried->second > mostFramesForGoods)) return;
+        if (!WorthGoingFor(at, id)) return;
         if (!best || glm::distance(feet, at) < glm::distance(feet, best->at)) best = Wanted{at, name, id};
     };
     for (const Ref<GGoodsBase> goods : Scenes::FindAll<GGoodsBase>()) {
