@@ -18,6 +18,10 @@ protected:
         return dead;
     }
 
+    static bool HintShown(const std::string& name) {
+        return Scenes::FindObject("script")->GetTransform()->Find("hints/" + name)->ActiveInHierarchy();
+    }
+
     static Vector2 PixelOf(Ref<Transform> node) { return Canvas::WorldToScreen(node->Position()); }
 
     // In the open role panel, from the first carried item to the first free site.
@@ -59,8 +63,10 @@ TEST_F(TutorialTest, LeadsFromItsFirstStepToItsDoor) {
 
     ASSERT_TRUE(WalkTo({12, 11.25f}));
     EXPECT_EQ(tip, Text("teach_pickGun"));
+    EXPECT_TRUE(HintShown("gun"));
     ASSERT_TRUE(WalkTo({15, 11.25f}));  // Along the wall, and still not past the gun.
     EXPECT_EQ(tip, Text("teach_shootEnemy"));
+    EXPECT_FALSE(HintShown("gun"));  // A hint that marks a thing goes with it.
     ASSERT_TRUE(ShootDown(Robot("firstRobot"), 5));
 
     // Walking into the stream costs no heart, only the way.
@@ -97,10 +103,14 @@ TEST_F(TutorialTest, LeadsFromItsFirstStepToItsDoor) {
     StepSeconds(1.2f);
     TogglePanel();
     EXPECT_EQ(tip, Text("teach_shootWall"));
+    EXPECT_TRUE(HintShown("target"));
     ASSERT_TRUE(ShootDown(covered, 6));
+    EXPECT_FALSE(HintShown("target"));
 
     ASSERT_TRUE(WalkTo({30, 11.6f}));
     EXPECT_EQ(tip, Text("teach_pickAllPro"));
+    EXPECT_FALSE(HintShown("item2"));
+    EXPECT_FALSE(HintShown("item3"));
     TogglePanel();
     DragItemToSite();
     DragItemToSite();

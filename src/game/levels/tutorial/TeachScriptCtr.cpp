@@ -129,6 +129,7 @@ void TeachScriptCtr::OnFrame() {
 
 void TeachScriptCtr::OnGunTaken(const Payload& msg) {
     if (!ItemIs(msg, 0, firstWeapon)) return;
+    Hide({firstIcon});
     PulseOnly({attack1Icon});
     WorldDesInfoOpen("teach_shootEnemy");
 }
@@ -144,7 +145,10 @@ void TeachScriptCtr::OnDash(const Payload& msg) {
     if (ItemIs(msg, 0, mainPlayer)) PulseOnly({e1Icon});
 }
 
+// A take hint goes with the thing that it marks.
 void TeachScriptCtr::OnItemTaken(const Payload& msg) {
+    if (ItemIs(msg, 0, pro2)) Hide({e2Icon});
+    if (ItemIs(msg, 0, pro3)) Hide({e3Icon});
     if (!ItemIs(msg, 0, pro1)) return;
     Hide({e1Icon});
     GObjectExtensions::SetSelfActive(tab1Icon, true);
@@ -190,7 +194,9 @@ void TeachScriptCtr::OnRoleDie(const Payload& msg) {
     if (!last && !ItemIs(msg, 0, enemy0) && !ItemIs(msg, 0, enemy1)) return;
     ++playerBornIndex;
     WorldDesInfoClose();
-    if (last) PulseOnly({e3Icon, e2Icon});
+    if (!last) return;
+    Hide({markIcon});  // It marks this robot.
+    PulseOnly({e3Icon, e2Icon});
 }
 
 void TeachScriptCtr::OnRoleHitted(const Payload& msg) {

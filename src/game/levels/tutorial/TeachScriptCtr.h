@@ -54,6 +54,7 @@ private:
     Ref<GWeaponBase> firstWeapon;
     Icon wIcon, sIcon, aIcon, dIcon, firstIcon, attack1Icon, jump1Icon, e1Icon, tab1Icon;
     Ref<GProsthesisAbs> pro1, pro2, pro3;  // The first is the one that the lesson is about.
+    // firstIcon, e1Icon, e2Icon and e3Icon mark the gun and the three items, and markIcon the last robot.
     Icon attack2Icon, markIcon, e2Icon, e3Icon, tab2Icon, skillIcon, mouseSprite, enterRoomIcon;
     Ref<RoleProperty> enemy0, enemy1, enemy2;
     Ref<Transform> playerBornPos;  // Its children are the starts of the stages, each of which an enemy's death ends.
