@@ -14,6 +14,16 @@ void ExpectFontHas(const std::string& text, const std::string& place) {
     }
 }
 
+// The key stands as a word of its own, as in "press E".
+bool NamesKey(const std::string& text, const std::string& key) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        const std::size_t end = at + key.size();
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST_F(ContentTest, EveryTextIsInBothLanguagesAndTheFontHasItsCharacters) {
@@ -31,6 +41,26 @@ TEST_F(ContentTest, EveryTextIsInBothLanguagesAndTheFontHasItsCharacters) {
     for (const auto& [path, root] : LoadAll()) {
         for (const auto label : root->GetComponentsInChildren<Label>(Inactive::Include)) {
             ExpectFontHas(label->Text(), path);
+        }
+    }
+}
+
+// A tip that sends the player to an on-screen button also names its key, for those who play with keys and a mouse.
+TEST_F(ContentTest, ATipThatNamesAButtonNamesItsKeyToo) {
+    const struct {
+        const char* language;
+        const char* button;
+        const char* key;
+    } buttons[]{{"EN", "dash button", "Space"}, {"EN", "pick button", "E"}, {"EN", "reload button", "R"},
+                {"EN", "robot button", "Tab"},  {"CN", "冲刺键", "空格"},      {"CN", "拾取键", "E"},
+                {"CN", "换弹键", "R"},          {"CN", "机器人图标", "Tab"}};
+    const auto table = nlohmann::json::parse(Resources::ReadText("data/InternationalMobileData").value());
+    for (const auto& [language, button, key] : buttons) {
+        GAssetMgr::SetIntCode(language);
+        for (const auto& entry : table.at(language).items()) {
+            const std::string text = GAssetMgr::GetIntStr(entry.key());
+            if (!entry.key().starts_with("teach_") || text.find(button) == std::string::npos) continue;
+            EXPECT_TRUE(NamesKey(text, key)) << language << ": " << entry.key() << " names no " << key;
         }
     }
 }

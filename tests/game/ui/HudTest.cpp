@@ -136,6 +136,25 @@ TEST_F(HudTest, TheCounterAndTheArrowsFollowARealFight) {
     EXPECT_FALSE(count->ActiveInHierarchy());
 }
 
+// The head bursts at each kill; it must not blink out on the way back, which in a fight reads as flicker.
+TEST_F(HudTest, AKillBurstsTheCountersHeadWithoutBlankingIt) {
+    const auto head = Status("info/enemies/head")->GetComponent<Image>();
+    const Sprite* resting = head->GetSprite();
+    TakeGun();
+    Cross(Doors()[0]);
+    ASSERT_TRUE(StepUntil([] { return !LivingEnemies().empty(); }));
+    Kill(LivingEnemies().front());
+
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 120 && head->GetSprite() != resting; ++frame) {
+        if (shown.insert(head->GetSprite()->Name()).second)
+            EXPECT_FALSE(head->GetSprite()->Outline().empty()) << head->GetSprite()->Name() << " shows nothing";
+        Step();
+    }
+    EXPECT_GT(shown.size(), 2u) << "the head did not burst";
+    EXPECT_EQ(head->GetSprite(), resting);
+}
+
 TEST_F(HudTest, AnArrowStandsOnTheEdgeTowardsItsEnemy) {
     Send("UserEnterViewSite", {UserViewSite::WARGAME});
     const auto enemy = Announce({3.5f, 1.9f});
