@@ -102,3 +102,47 @@ TEST_F(DesktopControlsTest, RStartsAReloadRightAfterTheTriggerIsLetGo) {
         EXPECT_FALSE(gun->IsReloading());
     }
 }
+
+// What a player does while the rifle reloads, after R or with the trigger held on an empty clip: dash, keep the trigger
+// down, aim to the other side. None of it keeps the clip from filling when the reload ends.
+TEST_F(DesktopControlsTest, ADashOrAHeldTriggerDuringAReloadLetsTheClipFill) {
+    const auto [player, gun] = ArmedPlayer("prefabs/gun/rifle");
+    const int& dashes = CountMessages("RoleJumpStart");
+    const auto filled = std::make_shared<std::vector<int>>();  // The clip, as each reload ends.
+    MessageCenter::RegisterResquest("PlayerReloadGun",
+                                    [filled, gun = gun](const Payload&) { filled->push_back(gun->BulletClipCount()); });
+    const auto aimAt = [](Vector2 point) {
+        Input::FeedMouseMove(FitSolution::WorldPointToScreen(point - GCameraMotion::GetCameraPos()));
+    };
+
+    struct Case {
+        const char* what;
+        int loaded;
+        bool pressR, dash, fire, turn;
+    };
+    for (const Case& c : {Case{"R, then a dash", 3, true, true, false, false},
+                          Case{"R with the trigger held", 3, true, false, true, false},
+                          Case{"R with the trigger held, a dash and a turn", 3, true, true, true, true},
+                          Case{"an empty clip, the trigger held, a dash", 0, false, true, true, false}}) {
+        StepSeconds(1);
+        gun->SetBulletClipCount(c.loaded);
+        filled->clear();
+        const int dashed = dashes;
+        aimAt({16, 11.1f});
+        if (c.fire) Input::FeedKey(KeyCode::MouseLeft, true);
+        if (c.pressR) PressKey(KeyCode::R);
+        Step(2);
+        ASSERT_TRUE(gun->IsReloading()) << c.what;
+
+        StepSeconds(0.3f);
+        if (c.dash) PressKey(KeyCode::Space);
+        StepSeconds(0.3f);
+        if (c.turn) aimAt({12, 10.9f});
+        EXPECT_TRUE(StepUntil([&] { return !filled->empty(); }, 1)) << c.what;
+        Input::FeedKey(KeyCode::MouseLeft, false);
+        Step(2);
+        EXPECT_EQ(dashes - dashed, c.dash ? 1 : 0) << c.what;
+        EXPECT_THAT(*filled, testing::ElementsAre(gun->BulletClipLimit())) << c.what;
+        EXPECT_FALSE(gun->IsReloading()) << c.what;
+    }
+}
