@@ -40,7 +40,7 @@ TEST_F(HudTest, TheRowShowsWholeHeartsAndASocketForEachOfTheMost) {
     Send("SetPlayerLife", {Player()->GetTransform()->Id() + 1, 1.0f, 1.0f});
     EXPECT_EQ(HeartsShown(), 4);
     EXPECT_EQ(row->Width(), 425);
-    EXPECT_EQ(Status("hearts")->Children().size(), 10);  // the template and the nine copies, kept
+    EXPECT_EQ(Status("hearts")->Children().size(), 11);  // the template and the ten copies of the start, kept
 }
 
 TEST_F(HudTest, CoinsAddUpUntilTheNextRun) {
