@@ -52,7 +52,7 @@ TEST_F(ContentTest, ATipThatNamesAButtonNamesItsKeyToo) {
         const char* button;
         const char* key;
     } buttons[]{{"EN", "dash button", "Space"}, {"EN", "pick button", "E"}, {"EN", "reload button", "R"},
-                {"EN", "robot button", "Tab"},  {"CN", "冲刺键", "空格"},      {"CN", "拾取键", "E"},
+                {"EN", "robot button", "Tab"},  {"CN", "冲刺键", "空格"},   {"CN", "拾取键", "E"},
                 {"CN", "换弹键", "R"},          {"CN", "机器人图标", "Tab"}};
     const auto table = nlohmann::json::parse(Resources::ReadText("data/InternationalMobileData").value());
     for (const auto& [language, button, key] : buttons) {
