@@ -147,8 +147,9 @@ TEST_F(HudTest, AKillBurstsTheCountersHeadWithoutBlankingIt) {
 
     std::set<std::string> shown;
     for (int frame = 0; frame < 120 && head->GetSprite() != resting; ++frame) {
-        if (shown.insert(head->GetSprite()->Name()).second)
+        if (shown.insert(head->GetSprite()->Name()).second) {
             EXPECT_FALSE(head->GetSprite()->Outline().empty()) << head->GetSprite()->Name() << " shows nothing";
+        }
         Step();
     }
     EXPECT_GT(shown.size(), 2u) << "the head did not burst";
