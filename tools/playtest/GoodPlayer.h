@@ -42,9 +42,9 @@ private:
         std::string name;
         int id;
     };
-    // Goods, coins, or a gun table while it has no gun.
     // Whether something at a point can be walked to, and has not been tried for too long already.
     bool WorthGoingFor(Vector2 at, int id) const;
+    // Goods, coins, or a gun table while it has no gun.
     std::optional<Wanted> GoodsToTake(Vector2 feet) const;
     // Goes for the goods, and picks them up.
     Vector2 Take(Fingers& fingers, Vector2 feet, const Wanted& goods);
