@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/levels/GCameraMotion.h"
 #include "game/levels/GameCollectTool.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -16,6 +17,7 @@
 #include "game/ui/base/UICamera.h"
 #include "game/ui/base/UIEventListenItem.h"
 #include "game/ui/base/UIinternationalLan.h"
+#include "game/ui/hud/UIEnemyTipArrow.h"
 #include "game/ui/menus/UIGameAllOver.h"
 #include "game/ui/menus/UIStartScene.h"
 #include "game/ui/popups/TextDesStu.h"
@@ -237,6 +239,76 @@ TEST_P(ViewLayoutTest, TheRolePanelAndTheMachineScreenFitTheScreenInBothLanguage
         Step(2);
         Check(machine, View("dismantleMachine")->GetTransform());
         MessageCenter::MessageDispatch("CtrUIViewByName", {machine, false});
+    }
+}
+
+// An arrow at the edge must not hide under what the display keeps at its edges, nor hide it, wherever its enemy is.
+TEST_P(ViewLayoutTest, TheArrowsAtTheEdgeStayClearOfTheDisplay) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("FirstFloor");
+    ASSERT_TRUE(StepUntil([] { return bool(RoleInfoMgr::GetMainPlayer()); }));
+    const auto player = RoleInfoMgr::GetMainPlayer();
+    // A long row of hearts, a gun, the boss's bar and the pick-up button: all that the display can show at once.
+    player->SetHeartMax(14);
+    player->SetHeart(14);
+    player->SetRoleWorldPos({14.2f, 12.3f, 0.123f});
+    HoldMove({0, 1});
+    ASSERT_TRUE(StepUntil([] {
+        const auto package = RoleInfoMgr::GetMainPlayer()->GetComponent<RolePackage>();
+        return package && package->CurrentHandGun();
+    }));
+    ReleaseMove();
+    MessageCenter::MessageDispatch("BossAppear");
+    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::WARGAME});
+    const auto hud = UICamera::mCamera->GetTransform()->Find("hud");
+    hud->Find("touchUI/main/pick")->GetSceneObject()->SetActive(true);
+    StepSeconds(1.5f);
+
+    constexpr int directions = 72;
+    for (int i = 0; i < directions; ++i) {
+        const auto enemy = Make(R"({"tag": "Enemy", "components": {"RoleProperty": {"roleName": "scout"}}})");
+        const Vector2 away = DirectionOf(360.0f * i / directions) * 30.0f;
+        enemy->GetTransform()->SetPosition({GCameraMotion::GetCameraPos() + away, 0});
+        MessageCenter::MessageDispatch("EnemyBorn", {1, std::vector{enemy}});
+    }
+    Step();
+    if (const char* folder = std::getenv("SCRAPHEART_VIEW_PICTURES"))
+        Screenshot(std::filesystem::path(folder) / (std::string("arrows_") + GetParam().name + ".png"));
+
+    const char* kept[]{"touchUI/main/status/hearts",
+                       "touchUI/main/status/coins",
+                       "touchUI/main/status/info/enemies",
+                       "touchUI/main/pause",
+                       "touchUI/main/role",
+                       "touchUI/main/jump",
+                       "touchUI/main/reload",
+                       "touchUI/main/pick",
+                       "gunInfo/main",
+                       "bossInfo/main"};
+    const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f * Canvas::WorldUnitsPerUnit();
+    const auto arrows = Scenes::FindAll<UIEnemyTipArrow>();
+    ASSERT_EQ(arrows.size(), directions);
+    for (const auto tip : arrows) {
+        const auto arrow = RectNode::Of(*tip->GetTransform()->Child(0));
+        ASSERT_TRUE(arrow->ActiveInHierarchy());
+        // Points all over the arrow's box, where it is turned.
+        const Bounds box = arrow->LocalBounds();
+        std::vector<Vector2> points;
+        for (float u = 0; u <= 1; u += 0.25f) {
+            for (float v = 0; v <= 1; v += 0.25f) {
+                points.push_back(arrow->GetTransform()->ToWorld({glm::mix(box.min, box.max, Vector2(u, v)), 0}));
+            }
+        }
+        const Bounds screen{-halfScreen, halfScreen};
+        const std::string at =
+            fmt::format("an arrow at ({:.0f}, {:.0f})", arrow->AnchoredPosition().x, arrow->AnchoredPosition().y);
+        for (const Vector2 point : points) {
+            EXPECT_TRUE(screen.Contains(point)) << at << " runs off the screen";
+            for (const char* path : kept) {
+                EXPECT_FALSE(RectNode::Of(*hud->Find(path))->WorldBounds().Contains(point))
+                    << at << " lies over " << path;
+            }
+        }
     }
 }
 
