@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundLog.h"
 #include "game/AI/AIBehaviour.h"
 #include "game/AStar/AStarMgr.h"
@@ -7,6 +8,7 @@
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GCameraMotion.h"
 #include "game/levels/GameCollectTool.h"
+#include "game/prosthesis/BloodObj.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "support/LevelTest.h"
 
@@ -185,6 +187,40 @@ TEST_F(FloorTest, TheMachineRoomIsNoFightAndIsEnteredOppositeTheDoor) {
     Cross(Doors().front());
     EXPECT_EQ(GGameState::CurrentGameRoomIndex(), 1);
     EXPECT_FALSE(GameMgr::FirstFitRoom());
+}
+
+// What the player takes must be heard through the din of a fight: the gun at work, hits, deaths and the music. A rise
+// of 4 dB is one that a player notices without listening for it.
+TEST_F(FloorTest, EachPickUpIsHeardOverAFight) {
+    AudioDevice device(AudioDevice::Output::Loopback);
+    // The mean power of what is heard while the game plays on, in decibels of full scale.
+    const auto heardFor = [&](float seconds) {
+        double sum = 0;
+        int samples = 0;
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            Step();
+            for (const float sample : device.Listen(1.0f / 60)) sum += sample * sample, ++samples;
+        }
+        return 10 * std::log10(sum / samples);
+    };
+    TakeGun();
+    Cross(Doors()[0]);
+    ASSERT_TRUE(StepUntil([] { return !LivingEnemies().empty(); }));
+    HoldAim();
+    heardFor(1);
+
+    const struct {
+        const char* taken;
+        const char* pool;
+    } cases[]{{"an item", "prefabs/prosthesis/ammoPack"}, {"a heart", BloodObj::pool}, {"a gun", "prefabs/gun/pistol"}};
+    for (const auto& [taken, pool] : cases) {
+        const double fight = heardFor(1);
+        const Ref<SceneObject> goods = ObjPool::Dequeue(pool);
+        goods->GetTransform()->SetPosition(Player()->GetTransform()->Position());
+        goods->SetActive(true);
+        EXPECT_GT(heardFor(0.3f) - fight, 4) << taken << " is lost in the fight";
+        ASSERT_FALSE(LivingEnemies().empty()) << "the fight is over before " << taken;
+    }
 }
 
 }  // namespace
