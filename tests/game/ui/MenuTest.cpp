@@ -47,7 +47,7 @@ TEST_F(MenuTest, TheTitleShowsItsVersionAndItsMusicPlaysAlsoWhenSwitchedOnLater)
         GameMgr::SetGameConfigValue("musicEnable", musicOn);
         heard.Clear();
         LoadScene("StartScene");
-        EXPECT_EQ(TitleNode("../version")->GetComponent<Label>()->Text(), "Version:" SCRAPHEART_VERSION);
+        EXPECT_EQ(TitleNode("../version")->GetComponent<Label>()->Text(), "Version: " SCRAPHEART_VERSION);
         EXPECT_EQ(heard.Count("music_title"), musicOn ? 1 : 0);
     }
     // Music that was off at start-up comes on with its switch.

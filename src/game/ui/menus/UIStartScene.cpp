@@ -23,7 +23,7 @@ void UIStartScene::OnFirstFrame() {
     GameMgr::SetGameResume();
     MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::LOBBY});
     MessageCenter::MessageDispatch("LoadingControl", {false});
-    if (version) version->SetText("Version:" + Application::Version());
+    if (version) version->SetText("Version: " + Application::Version());
 
     startBtn->pointerClick = {this, &UIStartScene::StartGame};
     settingBtn->pointerClick = {this, &UIStartScene::SettingClick};
