@@ -175,7 +175,7 @@ TEST_F(MenuTest, TheEndViewShowsTheRunAndOnlyThisRunsKillerAndLeadsIntoANewRun) 
     EXPECT_FALSE(TextOf(end + "killer/bottom/items/enemyName/value").empty());
     EXPECT_TRUE(Node(end + "killer/bottom/roleBox/icon")->GetComponent<Image>()->Enabled());
     EXPECT_TRUE(Shown(end + "gear/bottom/weapons/slot0/icon"));
-    EXPECT_FALSE(Shown(end + "gear/bottom/weapons/slot1/icon"));
+    EXPECT_EQ(Node(end + "gear/bottom/weapons")->ChildCount(), 1) << "a slot that no gun can ever fill";
     EXPECT_FALSE(Shown("hud/joyUI/main"));
 
     const int& roundsCleared = CountMessages("GameOneRoundClear");
