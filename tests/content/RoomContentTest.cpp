@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/AI/gun/NormalGunAIB.h"
 #include "game/AStar/AStarMgr.h"
 #include "game/core/data/GAssetMgr.h"
@@ -159,6 +160,26 @@ TEST_P(BossRoomContentTest, HoldsTheBossAndArmedEscorts) {
     EXPECT_FALSE(rounds.empty());
     for (const auto& round : rounds) {
         for (const auto& group : round.roundDetails) ExpectArmed(group.itemDetails);
+    }
+}
+
+// A door shows what lies behind it on its sign, which must read from across the room: it is some 50 pixels wide at 720
+// lines, and nothing of the room is drawn over it.
+TEST_P(RoomContentTest, EachDoorsSignIsLargeAndInTheOpen) {
+    constexpr float leastWidth = 0.28f;
+    Step(2);
+    for (const auto door : room->GetComponentsInChildren<GDoorCtr>()) {
+        if (door->doorType == GDoorType::CLOSE) continue;
+        door->SetProsthesis(GAssetMgr::AssetPrefabJsonData().proInfos.front().nameID);
+        const auto sign = door->GetTransform()->Find("sign")->GetComponent<SpriteRenderer>();
+        const Bounds shown = sign->WorldBounds();
+        EXPECT_GE(std::max(shown.Size().x, shown.Size().y), leastWidth) << door->Path();
+        for (const auto drawn : room->GetComponentsInChildren<SpriteRenderer>()) {
+            if (drawn == sign || !drawn->Enabled() || !drawn->GetSprite() || drawn->GetDepth() < sign->GetDepth())
+                continue;
+            EXPECT_FALSE(drawn->WorldBounds().Overlaps(shown))
+                << drawn->Path() << " hides the sign of " << door->Path();
+        }
     }
 }
 
