@@ -126,6 +126,26 @@ TEST_F(TutorialTest, LeadsFromItsFirstStepToItsDoor) {
     EXPECT_TRUE(WalkTo({15, 11.4f}));
 }
 
+// The corridor is the tutorial's only way east, and a player keeps to whichever side of it he likes: the gun and every
+// item on it must be taken by walking past, along either wall. The last two lie where the corridor opens into a hall.
+TEST_F(TutorialTest, ItsGunAndItemsAreTakenAlongEitherWallOfTheCorridor) {
+    const struct {
+        const char* thing;
+        float x, top;  // The highest lane past it.
+    } things[]{{"gun", 13.47f, 11.8f}, {"item1", 23.7f, 11.8f}, {"item2", 28.9f, 12.1f}, {"item3", 29.9f, 12.1f}};
+    for (const auto& [thing, x, top] : things) {
+        for (const float lane : {11.25f, top}) {
+            LoadScene("TeachScene");
+            StepSeconds(1);
+            PlacePlayer({x - 0.8f, lane});
+            ASSERT_TRUE(WalkTo({x + 0.8f, lane}, 3)) << thing << " blocks the lane at " << lane;
+            StepSeconds(0.2f);
+            const bool taken = PlayerPackage()->CurrentHandGun() || !PlayerPackage()->Prosthesis().empty();
+            EXPECT_TRUE(taken) << thing << " is passed by along the lane at " << lane;
+        }
+    }
+}
+
 TEST_F(TutorialTest, LeftEarlyItLeavesNoLockAndNoHandlerBehind) {
     const auto visit = [this] {
         LoadScene("TeachScene");
