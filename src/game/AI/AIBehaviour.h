@@ -179,6 +179,7 @@ private:
     void BeginHurtGodTime();
     void TakeHit(const HitInfoStu& hit);
     void LetGunFall(Ref<GWeaponBase> gun);
+    Vector3 GunFallStart() const;
     Routine CreateCoin();
 
     bool removeProWhenDead = true;

@@ -1,5 +1,6 @@
 // From a hit on an enemy to its death and drops.
 #include "game/AI/AIBehaviour.h"
+#include "game/AStar/AStarMgr.h"
 #include "game/core/Core.h"
 #include "game/prosthesis/EntityFallScript.h"
 #include "game/prosthesis/GProsthesisAbs.h"
@@ -15,6 +16,14 @@ constexpr int greatBloodPercent = 60;
 
 constexpr Vector3 gunFallVelocity{-0.5f, 1, 0};
 constexpr float gunFallHeight = 0.2f;
+// Where that throw leaves a gun on open floor, from where it starts.
+constexpr Vector2 gunFallCarry{-0.25f, -gunFallHeight};
+
+// The items, hearts and coins fall about the enemy's feet. Its gun comes to rest this far from there, so that a player
+// who walks up to those does not tread on the gun and swap it for their own.
+constexpr float gunApart = 1.2f;
+constexpr float gunApartSlack = 0.2f;
+constexpr float feetDropsBelow = 0.15f;
 
 }  // namespace
 
@@ -135,11 +144,29 @@ void AIBehaviour::LetGunFall(Ref<GWeaponBase> gun) {
     AIRolePackage()->RemoveWeapon(gun);
     AIRolePackage()->SetCurrentHandGun(nullptr);
 
-    gun->GetTransform()->SetPosition(Position());
-    EntityFallScript::Drop(gun, gunFallVelocity, Position() - Vector3(0, gunFallHeight, 0), [gun] {
+    const Vector3 start = GunFallStart();
+    gun->GetTransform()->SetPosition(start);
+    EntityFallScript::Drop(gun, gunFallVelocity, start - Vector3(0, gunFallHeight, 0), [gun] {
         gun->CalZPos();
         if (const auto controller = gun->GetComponent<GGunController>()) controller->DropGun();
     });
+}
+
+// On the floor, as the throw begins and as it ends; the enemy's own position where there is no such place.
+Vector3 AIBehaviour::GunFallStart() const {
+    const AStarBase& grid = AStarMgr::GetStarBase();
+    const auto walkable = [&](Vector2 at) {
+        const AStarNode* cell = grid.GetNodeByPosition(Vector3(at, 0));
+        return cell && !cell->IsBarrier();
+    };
+    const Vector3 feet = Position() - Vector3(0, feetDropsBelow, 0);
+    std::vector<Vector3> starts;
+    for (const Vector3 rest :
+         Util::GetNoBarrierListPositionCircleByAStar(feet, gunApart + gunApartSlack, gunApart - gunApartSlack)) {
+        const Vector2 start = Vector2(rest) - gunFallCarry;
+        if (walkable(start)) starts.emplace_back(start, Position().z);
+    }
+    return starts.empty() ? Position() : Random::Pick(starts);
 }
 
 void AIBehaviour::RemoveProthesis() {

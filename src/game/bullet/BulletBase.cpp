@@ -159,6 +159,12 @@ void BulletBase::Die() {
     if (flight) BulletDisappear();
 }
 
+void BulletBase::Defuse() {
+    defused = true;
+    canHitAnalyzeUpdate = false;
+    Die();
+}
+
 void BulletBase::BulletDisappear() {
     if (destroyWhenDie) {
         AnnounceDisappearance();
@@ -182,6 +188,7 @@ void BulletBase::BulletDisapperLight(Vector3 pos) {
     if (const auto effect = shown->GetComponent<BulletDisapr>()) {
         effect->m_Owner = m_Owner;
         effect->SetAttackTag(castTag);
+        effect->SetHarmless(defused);
         effect->OnVisible();
     }
 }
@@ -202,6 +209,7 @@ void BulletBase::ReturnToPool() {
 void BulletBase::Reset() {
     ++flightSerial;
     static_cast<BulletData&>(*this) = fresh;
+    defused = false;
     m_Owner = nullptr;
     visible = true;
     hitEnemyCanHitDic.clear();

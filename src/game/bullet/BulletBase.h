@@ -43,6 +43,10 @@ public:
 
     // Die shows the disappearance effect, BulletDisappear sends the message, and Recycle does neither.
     virtual void Die();
+    // Dies, and hurts nobody from now on: neither in whatever ending its kind plays out, nor by its disappearance
+    // effect. Until the bullet is reset.
+    void Defuse();
+    bool Defused() const { return defused; }
     virtual void BulletDisappear();
     void Recycle() override;
     virtual void OnDied();
@@ -168,6 +172,8 @@ protected:
 
 private:
     friend class BulletFlight;
+
+    bool defused = false;
 
     void RunState();
     void BeginStopping();

@@ -31,6 +31,7 @@ void BulletDisapr::PlayAndRecycle(std::string_view type) {
 }
 
 void BulletDisapr::HitAnalyzeUpdate() {
+    if (harmless) return;
     const Vector2 center(GetTransform()->Position());
     for (const Ref<Collider> collider : ColliderCalUtil::OverlapCircle(center, hitRadius, ConstDefine::RoleLayer)) {
         if (collider->Tag() == attackTag) TouchTargetAttack(collider->GetTransform());

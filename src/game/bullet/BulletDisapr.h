@@ -12,9 +12,11 @@ public:
 
     Ref<GFrameAnimaController> FrameAnimaController();
     void SetAttackTag(const std::string& tag) { attackTag = tag; }
+    // For this showing: it looks as its bullet's side has it, but touches nobody.
+    void SetHarmless(bool value) { harmless = value; }
     virtual void OnVisible() { PlayAndRecycle("disapper"); }
 
-    // Touches every role of the attack tag within `hitRadius`.
+    // Touches every role of the attack tag within `hitRadius`, unless it is harmless.
     void HitAnalyzeUpdate();
 
 protected:
@@ -25,6 +27,7 @@ protected:
 
 private:
     float hitRadius = 0;
+    bool harmless = false;
     Ref<GFrameAnimaController> frameAnimaController;
 };
 

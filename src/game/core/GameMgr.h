@@ -30,7 +30,8 @@ public:
     static bool RoomInTurn();
     static void SetRoomInTurn(bool value);
 
-    // Sends "AllEnemyRoomClear" whenever it leaves the room without enemies or waves.
+    // Sends "AllEnemyRoomClear" whenever it leaves the room without enemies or waves. When no enemy is left standing
+    // either, the shots still on their way to the player go first.
     static void SetCurrentRoomEnemyChange(int num);
     static bool CanOpenDoor();
 
@@ -50,6 +51,8 @@ public:
     static Ref<Transform> CreateObjectListObj();
     static Ref<Transform> BulletObjectListObj();
     static void RecycleAllEntity();
+    // Ends every bullet of the set that is aimed at the player, harmlessly, with its disappearance effect.
+    static void ClearEnemyBullets();
 
     // Roll for a machine room or a gun room, and count a success against the floor's two.
     static bool BingoFitRoom();

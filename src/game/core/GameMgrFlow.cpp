@@ -62,6 +62,8 @@ void FadeToVictoryView() {
 }
 
 void OnBossDie() {
+    // Its room is won, though its escort may still stand.
+    GameMgr::ClearEnemyBullets();
     MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::LOBBY});
     GameMgr::SetGamePause();
     AudioMgr::StopAllAudio();

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/roles/GameEntityBase.h"
+#include "game/roles/RoleProperty.h"
 
 namespace {
 
@@ -35,9 +37,10 @@ public:
     void Remove(Ref<SceneObject> obj) { members.erase(obj); }
     void Clear() { members.clear(); }
 
-    void CollectActiveEntities(std::vector<Ref<GameEntityBase>>& entities) const {
+    template <class T>
+    void CollectActive(std::vector<Ref<T>>& found) const {
         for (const Ref<SceneObject> obj : members) {
-            if (obj && obj->ActiveSelf()) entities.push_back(obj->GetComponent<GameEntityBase>());
+            if (obj && obj->ActiveSelf()) found.push_back(obj->GetComponent<T>());
         }
     }
 
@@ -53,6 +56,13 @@ std::vector<Ref<SceneObject>> roomList;
 std::vector<Ref<SceneObject>> enemyHashList;
 LooseObjects createObjectList("CreateObjectList");
 LooseObjects bulletObjectList("BulletObjectList");
+
+// Bosses and their escorts are not counted in the room's sum, and hold out after it reaches zero.
+bool AnyEnemyStands() {
+    return std::ranges::any_of(Scenes::FindAll<RoleProperty>(), [](Ref<RoleProperty> role) {
+        return role->RoleType() == RoleTypeEnum::ENEMY && role->Alive();
+    });
+}
 
 void DestroyAll(std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject> obj : std::exchange(objects, {})) {
@@ -73,7 +83,11 @@ void GameMgr::SetRoomInTurn(bool value) {
 void GameMgr::SetCurrentRoomEnemyChange(int num) {
     // Enemies placed in a scene by hand were never counted, so their deaths must not take the sum below zero.
     GGameState::SetCurrentRoomEnemySum(std::max(0, GGameState::CurrentRoomEnemySum() + num));
-    if (CanOpenDoor()) MessageCenter::MessageDispatch("AllEnemyRoomClear");
+    if (CanOpenDoor()) {
+        // Shots still on their way would hurt a player who has already won the room.
+        if (!AnyEnemyStands()) ClearEnemyBullets();
+        MessageCenter::MessageDispatch("AllEnemyRoomClear");
+    }
     Log::Info("CurrentRoomEnemySum:{}", GGameState::CurrentRoomEnemySum());
 }
 
@@ -129,7 +143,7 @@ Ref<Transform> GameMgr::BulletObjectListObj() {
 void GameMgr::RecycleAllEntity() {
     std::vector<Ref<GameEntityBase>> entities;
     for (LooseObjects* objects : {&bulletObjectList, &createObjectList}) {
-        objects->CollectActiveEntities(entities);
+        objects->CollectActive(entities);
         objects->Clear();
     }
     for (const Ref<GameEntityBase> entity : entities) {
@@ -168,4 +182,19 @@ void GameMgr::Clear() {
     createObjectList.Clear();
     bulletObjectList.Clear();
     GGameState::Clear();
+}
+
+void GameMgr::ClearEnemyBullets() {
+    // A bullet that ends may let others go, which the next round takes.
+    for (bool cleared = true; cleared;) {
+        cleared = false;
+        std::vector<Ref<BulletBase>> bullets;
+        bulletObjectList.CollectActive(bullets);
+        for (const Ref<BulletBase> bullet : bullets) {
+            if (!bullet || !bullet->IsAlive() || bullet->Defused() || bullet->castTag != ConstDefine::PlayerTag)
+                continue;
+            bullet->Defuse();
+            cleared = true;
+        }
+    }
 }

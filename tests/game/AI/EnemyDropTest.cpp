@@ -75,4 +75,41 @@ TEST_F(EnemyDropTest, AnItemOrAHeartThatFallsOntoAWallHopsClearAndOneInTheOpenSt
     }
 }
 
+TEST_F(EnemyDropTest, AWardensGunComesToRestApartFromItsItemAndHeartSoThatTakingThemKeepsThePlayersGun) {
+    const Vector2 places[] = {{11.0f, 12.5f}, {12.72f, 12.8f}, {13.0f, 10.55f}};  // Open, by the chimney, by the wall.
+    const GAssetPrefabInfo& item = GAssetMgr::AssetPrefabJsonData().proInfos.front();
+    for (const Vector2 place : places) {
+        EnemyRoomTest::SetUp();
+        TakeGun();
+        const Ref<GWeaponBase> own = PlayerPackage()->CurrentHandGun();
+        EnterRoom("room_12");
+        PlacePlayer({10.8f, 14.4f});
+        Player()->SetGodMode(true);
+        const auto warden = BringTrapEnemy("warden", place);
+        warden->SetAttackRoleTarget(Player());
+        warden->BeFoundTarget();
+        ASSERT_TRUE(StepUntil([&] { return bool(warden->GetRolePackage()->CurrentHandGun()); }, 3));
+        const Ref<GWeaponBase> gun = warden->GetRolePackage()->CurrentHandGun();
+        RoomSpawnBase::GiveItem(warden->GetSceneObject(), item, RoomSpawnBase::ItemLook::Shown);
+        warden->GainProthesis(warden->GetRolePackage()->Prosthesis().back());
+        const Vector2 death = PositionOf(warden);
+        SCOPED_TRACE(fmt::format("died at {}, {}", death.x, death.y));
+        Kill(warden->GetRoleProperty());
+        Util::CreateBlood(Vector3(death, 0));
+        StepSeconds(3);
+
+        const auto goods = Dropped();
+        ASSERT_EQ(goods.size(), 2u);
+        EXPECT_EQ(gun->State(), GoodState::FREE);
+        EXPECT_TRUE(InReach(PositionOf(gun)));
+        for (const auto thing : goods) {
+            EXPECT_GT(glm::distance(PositionOf(thing), PositionOf(gun)), 0.8f) << thing->GetSceneObject()->Name();
+            PlacePlayer(PositionOf(thing));
+            Step(3);
+            EXPECT_FALSE(thing->ActiveInHierarchy() && thing->State() == GoodState::FREE) << "not taken";
+        }
+        EXPECT_EQ(PlayerPackage()->CurrentHandGun(), own);
+    }
+}
+
 }  // namespace
