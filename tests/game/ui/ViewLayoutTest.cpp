@@ -67,6 +67,17 @@ protected:
     }
 
     // In English, where they are longest.
+    // In the first room: walks up to the table in front of the player and takes its gun.
+    void TakeTheFirstGun() {
+        RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos({14.2f, 12.3f, 0.123f});
+        HoldMove({0, 1});
+        ASSERT_TRUE(StepUntil([] {
+            const auto package = RoleInfoMgr::GetMainPlayer()->GetComponent<RolePackage>();
+            return package && package->CurrentHandGun();
+        }));
+        ReleaseMove();
+    }
+
     static void FillTheRunWithTheLongestNames() {
         GAssetMgr::SetIntCode("EN");
         const auto longest = [](const std::string& key, std::string& text) {
@@ -172,13 +183,7 @@ TEST_P(ViewLayoutTest, TheDisplayOfALevelItsTipsAndTheCurtainFitTheScreenInBothL
     }));
     const auto canvas = UICamera::mCamera->GetTransform();
     // A gun in hand, and a boss on its way.
-    RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos({14.2f, 12.3f, 0.123f});
-    HoldMove({0, 1});
-    ASSERT_TRUE(StepUntil([] {
-        const auto package = RoleInfoMgr::GetMainPlayer()->GetComponent<RolePackage>();
-        return package && package->CurrentHandGun();
-    }));
-    ReleaseMove();
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstGun());
     MessageCenter::MessageDispatch("BossAppear");
     MessageCenter::MessageDispatch("BossHitted", {60.0f, 100.0f});
     StepSeconds(1.5f);
@@ -251,13 +256,7 @@ TEST_P(ViewLayoutTest, TheArrowsAtTheEdgeStayClearOfTheDisplay) {
     // A long row of hearts, a gun, the boss's bar and the pick-up button: all that the display can show at once.
     player->SetHeartMax(14);
     player->SetHeart(14);
-    player->SetRoleWorldPos({14.2f, 12.3f, 0.123f});
-    HoldMove({0, 1});
-    ASSERT_TRUE(StepUntil([] {
-        const auto package = RoleInfoMgr::GetMainPlayer()->GetComponent<RolePackage>();
-        return package && package->CurrentHandGun();
-    }));
-    ReleaseMove();
+    ASSERT_NO_FATAL_FAILURE(TakeTheFirstGun());
     MessageCenter::MessageDispatch("BossAppear");
     MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::WARGAME});
     const auto hud = UICamera::mCamera->GetTransform()->Find("hud");
