@@ -4,10 +4,10 @@
 
 namespace {
 
-// 16 MB each. Only the sprites shown lately take room, and the first three hold the title and a fight; a busier room
-// adds one at a time. Growing keeps the old sheets' memory for a while too, which a software renderer counts as the
-// program's own, so sheets come one by one.
-constexpr int firstSheets = 3, furtherSheets = 1;
+// 16 MB each. Only the sprites shown lately take room: the first holds the title, and a fight adds one at a time.
+// Growing keeps the old sheets' memory for a while too, which a software renderer counts as the program's own, so
+// sheets come one by one.
+constexpr int firstSheets = 1, furtherSheets = 1;
 constexpr int framesInAMoment = 300;
 
 }  // namespace
