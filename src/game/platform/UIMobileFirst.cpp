@@ -59,10 +59,10 @@ void UIMobileFirst::Relogin() {
 Routine UIMobileFirst::FindProfile(PlatformAnswer<Profile> result) {
     const Ref<ISignInService> service = PlatformServices::SignIn();
     const PlatformAnswer<std::string> token = service->CurrentAccessToken();
-    while (!token.Settled()) co_await NextFrame();
+    co_await Until([token] { return token.Settled(); });
     if (token.Succeeded()) {
         const PlatformAnswer<Profile> profile = service->CurrentProfile();
-        while (!profile.Settled()) co_await NextFrame();
+        co_await Until([profile] { return profile.Settled(); });
         if (profile.Succeeded()) {
             // The identifier is the player's own, and stays out of the log.
             Log::Info("A player is signed in at the game platform.");
@@ -72,7 +72,7 @@ Routine UIMobileFirst::FindProfile(PlatformAnswer<Profile> result) {
     }
     Log::Info("当前未登录");
     const PlatformAnswer<Profile> login = platformLogin();
-    while (!login.Settled()) co_await NextFrame();
+    co_await Until([login] { return login.Settled(); });
     if (login.Succeeded()) {
         result.Succeed(*login.Value());
     } else {
@@ -83,11 +83,11 @@ Routine UIMobileFirst::FindProfile(PlatformAnswer<Profile> result) {
 Routine UIMobileFirst::SignInInteractively(PlatformAnswer<Profile> result) {
     const Ref<ISignInService> service = PlatformServices::SignIn();
     const PlatformAnswer<std::string> token = service->SignIn();
-    while (!token.Settled()) co_await NextFrame();
+    co_await Until([token] { return token.Settled(); });
     int code = token.ErrorCode();
     if (token.Succeeded()) {
         const PlatformAnswer<Profile> profile = service->FetchProfile();
-        while (!profile.Settled()) co_await NextFrame();
+        co_await Until([profile] { return profile.Settled(); });
         if (profile.Succeeded()) {
             result.Succeed(*profile.Value());
             co_return;
@@ -100,13 +100,13 @@ Routine UIMobileFirst::SignInInteractively(PlatformAnswer<Profile> result) {
 
 Routine UIMobileFirst::LoginAndAnti() {
     const PlatformAnswer<Profile> info = GetPlatformInfo();
-    while (!info.Settled()) co_await NextFrame();
+    co_await Until([info] { return info.Settled(); });
     if (info.Succeeded()) StartCompliance(*info.Value());
 }
 
 Routine UIMobileFirst::ReloginAndAnti() {
     const PlatformAnswer<Profile> login = platformLogin();
-    while (!login.Settled()) co_await NextFrame();
+    co_await Until([login] { return login.Settled(); });
     if (login.Succeeded()) {
         StartCompliance(*login.Value());
     } else if (instance) {
