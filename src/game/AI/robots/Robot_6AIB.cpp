@@ -1,6 +1,7 @@
 #include "game/AI/robots/Robot_6AIB.h"
 
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(Robot_6AIB);
 
@@ -32,13 +33,9 @@ void Robot_6AIB::AttackTarget() {
 
 Routine Robot_6AIB::DashLoop() {
     for (;;) {
-        for (float left = seriesInterval; left > 0; left -= GameMgr::GamePause() ? 0 : Clock::UnscaledDelta()) {
-            co_await NextFrame();
-        }
+        co_await HeldSeconds(seriesInterval);
         StartRoutine(DashSeries());
-        for (float left = followRenewal; left > 0; left -= GameMgr::GamePause() ? 0 : Clock::UnscaledDelta()) {
-            co_await NextFrame();
-        }
+        co_await HeldSeconds(followRenewal);
         Follow();
     }
 }
@@ -49,13 +46,16 @@ Routine Robot_6AIB::DashSeries() {
         // Boxed in: the series ends here, and nothing is fired.
         if (Util::IsNoPosition(end)) co_return;
         AudioMgr::PlayOneShoot(dashClip);
-        const Tween move = Tweens::Move(GetTransform(), Util::WorldPosTranslateZ(end), dashSeconds)
-                               .SetEase(Ease::Linear)
-                               .OnUpdate([this] { GetRoleAction()->AnimationUpdate(); })
-                               .SetTarget(GetTransform());
-        while (move.IsActive()) co_await NextFrame();
+        co_await TweenEnd(DashTo(end));
     }
     if (attackTarget) GetRoleAction()->AttackTargetBySelfCast(ConstDefine::PlayerTag, attackTarget->RoleCenterPos());
+}
+
+Tween Robot_6AIB::DashTo(Vector3 end) {
+    return Tweens::Move(GetTransform(), Util::WorldPosTranslateZ(end), dashSeconds)
+        .SetEase(Ease::Linear)
+        .OnUpdate([this] { GetRoleAction()->AnimationUpdate(); })
+        .SetTarget(GetTransform());
 }
 
 void Robot_6AIB::Die() {

@@ -19,6 +19,8 @@ private:
 
     Routine DashLoop();
     Routine DashSeries();
+    // A straight, even move, with the body's clips kept in step at every step of it. A routine makes no lambda.
+    Tween DashTo(Vector3 end);
 
     AudioShotClipStu dashClip;
     float seriesInterval = 5;  // Unscaled seconds from the renewal of the follow to the next series.

@@ -1,9 +1,38 @@
 #include "game/AI/robots/Robot_8AIB.h"
 
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 #include "game/weapon/GWeaponBase.h"
 
 REGISTER_COMPONENT(Robot_8AIB);
+
+namespace {
+
+constexpr const char* castClip = "ATTACK";
+
+// A clip played once through the body's own play call, which marks each frame as it comes. A routine builds no lambda
+// of its own: the captures of one made inside a coroutine do not survive its waits.
+class MarkedClip {
+public:
+    MarkedClip(RoleBody& body, std::string_view clip) {
+        body.PlayFrameEveryCallAnimationOnce(
+            clip, 1, [shown = shown](int frame) { *shown = frame; }, [ended = ended] { *ended = true; });
+    }
+
+    // Until that frame has come, or the clip has ended.
+    RoutineWait Frame(int frame) const {
+        return Until([shown = shown, ended = ended, frame] { return *shown >= frame || *ended; });
+    }
+    RoutineWait End() const {
+        return Until([ended = ended] { return *ended; });
+    }
+
+private:
+    std::shared_ptr<int> shown = std::make_shared<int>(-1);
+    std::shared_ptr<bool> ended = std::make_shared<bool>(false);
+};
+
+}  // namespace
 
 void Robot_8AIB::Describe(Fields<Robot_8AIB>& fields) {
     fields.Inherit<AIBehaviour>()
@@ -35,28 +64,24 @@ float Robot_8AIB::CastInterval() {
     return std::clamp(weapons.front()->shootInterval, leastInterval, mostInterval);
 }
 
+// The casts keep their beat whatever a cast takes, as each runs beside the loop.
 Routine Robot_8AIB::CastLoop() {
-    for (float left = firstCastDelay; left > 0; left -= ConstDefine::GetDeltaTime()) co_await NextFrame();
+    co_await GameSeconds(firstCastDelay);
     for (;;) {
-        const float interval = CastInterval();
-        float spent = 0;
         StartRoutine(MagicAttack());
-        for (; spent < interval; spent += ConstDefine::GetDeltaTime()) co_await NextFrame();
+        co_await GameSeconds(CastInterval());
     }
 }
 
 Routine Robot_8AIB::MagicAttack() {
     Act("StopFollow");
     const Ref<RoleAction> body = GetRoleAction();
-    auto frame = std::make_shared<int>(-1);
-    auto ended = std::make_shared<bool>(false);
-    body->PlayFrameEveryCallAnimationOnce(
-        "ATTACK", 1, [frame](int index) { *frame = index; }, [ended] { *ended = true; });
-    while (*frame < chargeFrame && !*ended) co_await NextFrame();
+    const MarkedClip cast(*body, castClip);
+    co_await cast.Frame(chargeFrame);
     AudioMgr::PlayOneShoot(attackClip);
-    while (*frame < castFrame && !*ended) co_await NextFrame();
+    co_await cast.Frame(castFrame);
     if (attackTarget) body->AttackTargetBySelfCast(targetTagStr, attackTarget->RoleCenterPos());
-    while (!*ended) co_await NextFrame();
+    co_await cast.End();
     Act("Follow");
 }
 

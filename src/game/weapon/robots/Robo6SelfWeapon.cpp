@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 #include "game/weapon/robots/StagedShots.h"
 
 REGISTER_COMPONENT(Robo6SelfWeapon);
@@ -50,7 +51,7 @@ void Robo6SelfWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
 }
 
 Routine Robo6SelfWeapon::LightAndLaunch(std::vector<Spoke> arc, Tween lastFade, bool lastMade) {
-    while (lastFade.IsActive()) co_await NextFrame();
+    co_await TweenEnd(lastFade);
     for (const Spoke& spoke : arc) {
         if (!spoke.bullet || spoke.bullet->IsAlive()) continue;
         // Without the last shot there is nothing to wait for, and the arc is not fired.

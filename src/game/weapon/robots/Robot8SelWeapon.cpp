@@ -4,6 +4,7 @@
 #include "game/bullet/BulletArrayEntity.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 #include "game/weapon/GButtleAttackUtil.h"
 #include "game/weapon/robots/StagedShots.h"
 
@@ -112,7 +113,7 @@ void Robot8SelWeapon::LightUp(BulletBase& bullet, float delay, Color lit) {
 }
 
 Routine Robot8SelWeapon::Release(Volley volley) {
-    for (float left = animaTime + releaseDelay; left > 0; left -= ConstDefine::GetDeltaTime()) co_await NextFrame();
+    co_await GameSeconds(animaTime + releaseDelay);
     AudioMgr::PlayOneShoot(fireClip, 1);
     Bullets released;
     for (const BulletFlight& flight : volley.bullets) {
@@ -122,10 +123,14 @@ Routine Robot8SelWeapon::Release(Volley volley) {
         if (volley.figure == RING) flight->SetSpeed(BulletSpeed() * ringReleaseSpeed);
         released.push_back(flight);
     }
-    std::erase_if(hanging, [&](const BulletFlight& bullet) {
-        return !bullet || std::ranges::find(volley.bullets, bullet) != volley.bullets.end();
-    });
+    ForgetHanging(volley.bullets);
     MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), released, volley.aim});
+}
+
+void Robot8SelWeapon::ForgetHanging(const std::vector<BulletFlight>& released) {
+    std::erase_if(hanging, [&](const BulletFlight& bullet) {
+        return !bullet || std::ranges::find(released, bullet) != released.end();
+    });
 }
 
 void Robot8SelWeapon::WeaponPropertySetToBullet(Ref<BulletBase> bullet) {

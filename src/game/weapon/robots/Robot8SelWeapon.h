@@ -53,6 +53,7 @@ private:
     void LayOutline(Volley& volley, BulletArrayEntity& outline, const std::string& castTag);
     void LightUp(BulletBase& bullet, float delay, Color lit);
     Routine Release(Volley volley);
+    void ForgetHanging(const std::vector<BulletFlight>& released);
 
     Ref<BulletArrayEntity> bulletArray;
     Ref<BulletArrayEntity> bulletArrayRect;
