@@ -38,6 +38,10 @@ TEST_F(LauncherTest, ItSendsOneSwarmADroneEveryFifthOfASecondToTheFigureBesideTh
 
     StepSeconds(1.05f);
     EXPECT_EQ(std::ssize(Drones()), 6);
+    GameMgr::SetGamePause();
+    StepSeconds(2);
+    EXPECT_EQ(std::ssize(Drones()), 6) << "the pause let drones out";
+    GameMgr::SetGameResume();
     StepSeconds(3);
     const auto drones = Drones();
     ASSERT_EQ(std::ssize(drones), dronesInFigure);
