@@ -152,7 +152,8 @@ void NMonster_2AIB::Hitted(HitInfoStu hit) {
 }
 
 void NMonster_2AIB::DamageHeart(float damage, Ref<GameEntityBase>, BulletDamageType) {
-    AudioMgr::PlayOneShoot(fmt::format("bullet_impact_metal_heavy_0{}", Random::Int(1, shellHitSounds)), shellHitVolume);
+    AudioMgr::PlayOneShoot(fmt::format("bullet_impact_metal_heavy_0{}", Random::Int(1, shellHitSounds)),
+                           shellHitVolume);
     EnemyRoleProperty& numbers = *AIProperty();
     numbers.SetHeart(numbers.Heart() - damage);
     GetRoleAction()->HitEffect();

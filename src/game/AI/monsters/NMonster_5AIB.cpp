@@ -177,12 +177,14 @@ void NMonster_5AIB::Die() {
 
 Routine NMonster_5AIB::Burst() {
     const Ref<RoleAction> body = GetRoleAction();
-    std::vector<Vector3> cells = Util::GetNoBarrierListPositionCircleByAStar(Position(), burstLarvaFurthest, burstLarvaNearest);
+    std::vector<Vector3> cells =
+        Util::GetNoBarrierListPositionCircleByAStar(Position(), burstLarvaFurthest, burstLarvaNearest);
     const ClipWatch burst = PlayClipOnce(*body, SideClip("DEAD_L", "DEAD_R"), burstFrame);
     co_await burst.Frame();
 
     AudioMgr::PlayOneShoot("Monster-5-Explosion");
-    if (std::ssize(cells) >= burstLarvae) {
+    // A room that its death has won stays won.
+    if (std::ssize(cells) >= burstLarvae && !GameMgr::CanOpenDoor()) {
         for (int i = 0; i < burstLarvae; ++i) {
             const auto drawn = cells.begin() + Random::Below(0, static_cast<int>(cells.size()));
             DeadAttack(*drawn);

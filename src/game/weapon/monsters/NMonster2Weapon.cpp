@@ -122,7 +122,10 @@ Routine NMonster2Weapon::DeathBurst(Vector3 startPos, std::string castTag) {
         for (; shot < burstShots && static_cast<float>(shot) * burstSpacing <= elapsed; ++shot) {
             const Vector3 dir(Util::GetPosByAngle(Random::Float(0, 360)), 0);
             const float offset = Random::Float(burstNearest, burstFurthest);
-            for (const Ref<BulletBase> bullet : GetBulletsByFire(castTag, dir, startPos + dir * offset)) {
+            const Bullets shots = GetBulletsByFire(castTag, dir, startPos + dir * offset);
+            DefuseWhenRoomIsWon(shots);
+            for (const Ref<BulletBase> bullet : shots) {
+                if (bullet->Defused()) continue;
                 bullet->SetSpeed(bulletSpeed);
                 const float d = Util::Distance(bullet->GetTransform()->Position(), startPos);
                 bullet->SetSpeed(bullet->Speed() + burstGain * (10 * d) * (10 * d));

@@ -17,6 +17,6 @@ void NMonster5Weapon::CruelShootCast(Ref<Transform>, Vector3 startPos, const std
         const Vector2 dir = Util::GetPosByAngle(Random::Float(0.0f, 360.0f));
         const float x = Random::Float(-scatterBox.x, scatterBox.x);
         const float y = Random::Float(-scatterBox.y, scatterBox.y);
-        GetBulletsByFire(castTag, Vector3(dir, 0), startPos + Vector3(x, y, 0));
+        DefuseWhenRoomIsWon(GetBulletsByFire(castTag, Vector3(dir, 0), startPos + Vector3(x, y, 0)));
     }
 }
