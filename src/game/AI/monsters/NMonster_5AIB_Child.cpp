@@ -38,12 +38,13 @@ Routine NMonster_5AIB_Child::Hatch() {
     co_await HeldSeconds(Random::Float(eggSecondsMin, eggSecondsMax));
     co_await ClipEnd(*body, "BIRTH-3");
     HitCol2D()->SetEnabled(true);
+    hatched = true;
     co_await HeldSeconds(searchAfterHatch);
     Act("FindEnemy");
 }
 
 void NMonster_5AIB_Child::BeFoundTarget() {
-    if (!attackTarget || Routines::IsRunning(chasing)) return;
+    if (!attackTarget || !hatched || Routines::IsRunning(chasing)) return;
     chasing = StartRoutine(Chase());
 }
 

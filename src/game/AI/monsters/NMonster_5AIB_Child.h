@@ -7,6 +7,7 @@
 
 class NMonster_5AIB_Child : public AIBehaviour {
 public:
+    // Once it has hatched.
     void BeFoundTarget() override;
     void Die() override;
     // Its shot from its middle at the target's.
@@ -24,4 +25,5 @@ private:
     Routine TurnToShot();
 
     RoutineId chasing;
+    bool hatched = false;
 };
