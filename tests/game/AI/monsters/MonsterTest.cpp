@@ -249,3 +249,36 @@ TEST_F(MonsterTest, TheJellyCountsHitsBreaksAndGathersAndThenDies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterTest, TheStalkerAimsOnlyAtATargetInPlainSightAndStopsAtDeath) {
+    const Ref<AIBehaviour> stalker = BringTrapEnemy("stalker", Middle());
+    // It looks for nobody, and so does nothing until it is told whom to watch.
+    StepSeconds(5);
+    EXPECT_NE(stalker->GetRoleState(), RoleState::ATTACK);
+
+    stalker->SetAttackRoleTarget(Player());
+    ASSERT_TRUE(StepUntil([&] { return stalker->GetRoleState() == RoleState::ATTACK; }, 5));
+    // It crouches to its last frame, and holds its aim there.
+    const auto shown = [&] {
+        return stalker->GetTransform()->Find("renderer")->GetComponent<SpriteRenderer>()->GetSprite()->Name();
+    };
+    StepSeconds(1.5f);
+    EXPECT_TRUE(shown().starts_with("t_ATTACK") && shown().ends_with("_9")) << shown();
+
+    KillOff(stalker);
+    StepSeconds(10);
+    EXPECT_EQ(stalker->GetRoleState(), RoleState::DEAD) << "it aims again once dead";
+}
+
+TEST_F(MonsterTest, TheStalkerDoesNotAimThroughAWall) {
+    // A crate of the upper left quarter stands between them.
+    PlacePlayer(Cell(4, 1, hallRows));
+    const Ref<AIBehaviour> stalker = BringTrapEnemy("stalker", Cell(4, 5, hallRows));
+    stalker->SetAttackRoleTarget(Player());
+    StepSeconds(9);
+    EXPECT_NE(stalker->GetRoleState(), RoleState::ATTACK);
+}
+
+}  // namespace
