@@ -70,13 +70,21 @@ void NMonster1Weapon::CircleAttack(Vector3 pos, const std::string& castTag, floa
 
 Routine NMonster1Weapon::Release(std::vector<BulletFlight> ring, float fadedIn) {
     co_await Seconds(fadedIn);
-    co_await HeldSeconds(std::clamp(1 - shootInterval, 0.0f, 1.0f) * gazerReleaseWait);
+    co_await HeldSeconds(ReleaseWait(shootInterval));
+    LetGo(*this, ring);
+}
+
+float NMonster1Weapon::ReleaseWait(float shootInterval) {
+    return std::clamp(1 - shootInterval, 0.0f, 1.0f) * gazerReleaseWait;
+}
+
+void NMonster1Weapon::LetGo(GWeaponBase& weapon, const std::vector<BulletFlight>& ring) {
     const int size = static_cast<int>(ring.size());
     for (int k = 0; k < size; ++k) {
         const Ref<BulletBase> bullet = ring[k];
         if (!bullet) continue;
-        MessageCenter::MessageDispatch("BulletShoot", {bullet, this, size - k, size});
-        bullet->SetSpeed(bulletSpeed);
+        MessageCenter::MessageDispatch("BulletShoot", {bullet, Ref<GWeaponBase>(&weapon), size - k, size});
+        bullet->SetSpeed(weapon.BulletSpeed());
     }
 }
 

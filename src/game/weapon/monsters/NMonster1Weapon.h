@@ -29,6 +29,11 @@ public:
     // The rings still to come are not laid, and a ring that waits is not let go.
     void WeaponDisable() override;
 
+    // What the ring weapons share: how long a ring that has faded in waits, and its release, all bullets at once, each
+    // announced as it leaves.
+    static float ReleaseWait(float shootInterval);
+    static void LetGo(GWeaponBase& weapon, const std::vector<BulletFlight>& ring);
+
     // A release of bullets one by one, every 0.03 s, that something may switch on with `sdww` and fill `nbbb` for.
     bool sdww = false;
     std::vector<BulletFlight> nbbb;

@@ -37,7 +37,7 @@ constexpr float summonFade = 0.3f;
 constexpr float summonRise = 0.1f, summonRiseSeconds = 0.2f;
 constexpr float summonDrop = 1, summonDropSeconds = 0.3f;
 
-constexpr float fadedRingFade = 0.2f, fadedRingWait = 0.2f;
+constexpr float fadedRingFade = 0.2f;
 
 }  // namespace
 
@@ -203,12 +203,6 @@ void NMonster2Weapon::CircleAttack(Vector3 pos, const std::string& castTag, floa
 
 Routine NMonster2Weapon::ReleaseFadedRing(std::vector<BulletFlight> ring) {
     co_await Seconds(fadedRingFade);
-    co_await HeldSeconds(std::clamp(1 - shootInterval, 0.0f, 1.0f) * fadedRingWait);
-    const int size = static_cast<int>(ring.size());
-    for (int k = 0; k < size; ++k) {
-        const Ref<BulletBase> bullet = ring[k];
-        if (!bullet) continue;
-        MessageCenter::MessageDispatch("BulletShoot", {bullet, this, size - k, size});
-        bullet->SetSpeed(bulletSpeed);
-    }
+    co_await HeldSeconds(NMonster1Weapon::ReleaseWait(shootInterval));
+    NMonster1Weapon::LetGo(*this, ring);
 }
