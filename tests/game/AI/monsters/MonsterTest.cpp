@@ -282,3 +282,38 @@ TEST_F(MonsterTest, TheStalkerDoesNotAimThroughAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing in a fight asks for these; a stomper that did would bring them about so.
+TEST_F(MonsterTest, TheStompersSummonBringsAHatchlingThatDiesFiveSecondsLaterAndItsShotsPopUp) {
+    Bystander();
+    const Ref<AIBehaviour> stomper = BringWaveEnemy("stomper", Cell(3, 6, hallRows));
+    StepSeconds(0.5f);
+    stomper->GetComponent<NMonster2Weapon>()->ShootCast(Player()->GetTransform(), stomper->GetTransform()->Position(),
+                                                        "Player", "defence");
+    Step(2);
+    const auto hatchlings = [] {
+        auto roles = Scenes::FindAll<NMonster_2AIB_Child>();
+        std::erase_if(roles, [](auto role) { return role->GetRoleState() == RoleState::DEAD; });
+        return roles.size();
+    };
+    EXPECT_EQ(hatchlings(), 1u);
+    StepSeconds(4.5f);
+    EXPECT_EQ(hatchlings(), 1u);
+    StepSeconds(1);
+    EXPECT_EQ(hatchlings(), 0u);
+
+    stomper.As<NMonster_2AIB>()->CreateBullet();
+    const auto shown = [] {
+        return std::ranges::count_if(Scenes::FindAll<BulletBase>(),
+                                     [](auto bullet) { return bullet->recyclePath == "prefabs/bullet/bullet_1"; });
+    };
+    Step();
+    const auto early = shown();
+    StepSeconds(0.6f);
+    EXPECT_LT(early, 10);
+    EXPECT_EQ(shown(), 10);
+}
+
+}  // namespace
