@@ -22,6 +22,8 @@ constexpr float smokeInterval = 0.1f;
 constexpr const char* smokePath = "prefabs/smoke/robot-10-walkSmoke";
 constexpr float stepVolume = 0.3f;
 
+constexpr int ringSizeByAnger[] = {15, 20, 30};  // LOW, MIDDLE, HIGH.
+
 constexpr float alertedSearch = 10;
 constexpr float turnedShotRange = 1;
 
@@ -195,12 +197,8 @@ void NMonster_2AIB::Die() {
 void NMonster_2AIB::SetAngerLevel(AngerLevel level) {
     AIBehaviour::SetAngerLevel(level);
     const auto weapon = GetComponent<GWeaponBase>();
-    if (!weapon) return;
-    switch (level) {
-        case AngerLevel::LOW: weapon->SetBulletCountInOneClip(15); break;
-        case AngerLevel::MIDDLE: weapon->SetBulletCountInOneClip(20); break;
-        case AngerLevel::HIGH: weapon->SetBulletCountInOneClip(30); break;
-    }
+    const auto step = static_cast<std::size_t>(level);
+    if (weapon && step < std::size(ringSizeByAnger)) weapon->SetBulletCountInOneClip(ringSizeByAnger[step]);
 }
 
 void NMonster_2AIB::CreateBullet() {

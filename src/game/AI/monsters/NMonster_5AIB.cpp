@@ -12,8 +12,15 @@ REGISTER_COMPONENT(NMonster_5AIB);
 
 namespace {
 
+struct Brood {
+    int cap;
+    float layingTime;
+};
+constexpr Brood broodByAnger[] = {
+    {2, 12}, {4, 10}, {7, NMonster_5AIB::usualLayingTime}};  // LOW, MIDDLE, and any other.
+
 constexpr const char* fastLayingTimer = "attack";
-constexpr float usualLayingTime = 8, hurtLayingTime = 3;
+constexpr float hurtLayingTime = 3;
 constexpr float fastLayingSeconds = 3;
 
 constexpr int layingFrame = 24;
@@ -62,11 +69,9 @@ void NMonster_5AIB::EntitySetup(const std::string& value) {
 
 void NMonster_5AIB::SetAngerLevel(AngerLevel level) {
     AIBehaviour::SetAngerLevel(level);
-    switch (level) {
-        case AngerLevel::LOW: childNum = 2, attackTime = 12; break;
-        case AngerLevel::MIDDLE: childNum = 4, attackTime = 10; break;
-        default: childNum = 7, attackTime = 8; break;
-    }
+    const Brood& brood = broodByAnger[std::min(static_cast<std::size_t>(level), std::size(broodByAnger) - 1)];
+    childNum = brood.cap;
+    attackTime = brood.layingTime;
 }
 
 void NMonster_5AIB::StartAction() {

@@ -27,8 +27,9 @@ public:
 
     RoleDirection roleDirection = RoleDirection::FRONT;
     std::string monsterChild;  // The larva's template.
-    float attackTime = 8;      // Seconds between layings.
-    float m_Time = 100;        // Since the last laying, so that the first comes at once.
+    static constexpr float usualLayingTime = 8;
+    float attackTime = usualLayingTime;  // Seconds between layings.
+    float m_Time = 100;                  // Since the last laying, so that the first comes at once.
     std::vector<Ref<SceneObject>> mEnemies;
     int childNum = 3;  // No laying begins while this many of its larvae live.
 
