@@ -203,7 +203,8 @@ Routine PassivityDrivingSkill007::Boost() {
 void PassivityDrivingSkill013::OnKey(CallType) {
     for (const auto& enemy : Scenes::FindAll<AIBehaviour>()) {
         const auto property = enemy->GetRoleProperty();
-        if (!property || !property->Alive()) continue;  // Wrecks stay in the room.
+        // Wrecks stay in the room, and one that was turned already stays turned.
+        if (!property || !property->Alive() || enemy->TargetTag() == ConstDefine::EnemyTag) continue;
         enemy->StopFollow();
         enemy->ChangeTargetTag(ConstDefine::EnemyTag);
         enemy->ReCheckTarget();

@@ -67,7 +67,7 @@ private:
     std::vector<std::pair<TimedChanges::Batch, Ref<GWeaponBase>>> boosts;
 };
 
-// A living enemy turns on the others, for good.
+// A living enemy that is not turned yet turns on the others, for good.
 class PassivityDrivingSkill013 : public KeyDrivenItem {
 protected:
     void OnKey(CallType) override;
