@@ -27,8 +27,7 @@ void UISkillSel::OnCreate() {
     if (items.empty() || !items[0]) return;
     items.resize(stripBoxes);
     const Ref<Transform> parent = items[0]->GetTransform()->Parent();
-    for (int i = 1; i < stripBoxes - 1; ++i) items[i] = items[0]->Clone(parent);
-    items.resize(stripBoxes - 1);
+    for (int i = 1; i < stripBoxes; ++i) items[i] = items[0]->Clone(parent);
 }
 
 Ref<SceneObject> UISkillSel::GetSkillItem() const {
