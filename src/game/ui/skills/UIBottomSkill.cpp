@@ -1,8 +1,8 @@
 #include "game/ui/skills/UIBottomSkill.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
-#include "game/core/data/GAtlasSpriteLoad.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/prosthesisSkill/GProsthesisSkillMgr.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -61,7 +61,9 @@ void UIBottomSkill::SkillItemsUpdate() {
     middleBox->SetTimeData(skills->CoolingSec(), skills->CoolingSecLimit());
     for (const auto& skill : skills->GetAllProthesisSkills()) {
         if (!skill->CanMagic()) continue;
-        const Sprite* icon = GAtlasSpriteLoad::LoadAtlasSprite("atlas/uiSkill", skill->ID);
+        // A skill without an icon of its own keeps the box's.
+        const Atlas* atlas = Atlas::Load("atlas/uiSkill");
+        const Sprite* icon = atlas ? atlas->Find(skill->ID) : nullptr;
         if (icon && middleBox->Icon()) middleBox->Icon()->SetSprite(icon);
         break;
     }
