@@ -30,6 +30,7 @@ private:
     };
 
     void SeeBullets();
+    void UseSkills(Fingers& fingers);
     // Where it points the aim stick at a target: a little off, and the more so the farther it is.
     Vector2 AimAt(Vector2 eye, Ref<RoleProperty> target);
     Ref<RoleProperty> ChooseTarget(Vector2 eye) const;

@@ -1,5 +1,6 @@
 #include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/ItemTest.h"
+#include "game/prosthesis/numberSets/NumberItem.h"
 #include "game/prosthesis/numberSets/PassivityAuras.h"
 #include "game/roles/IRoleActionListen.h"
 
@@ -102,8 +103,8 @@ TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
         NoteFirstNumbers();
         const std::vector<Ref<GProsthesisAbs>> copies = {Give(id), Give(id)};
         Fit(copies[0]);
-        // The auras act on enemies, and on no number.
-        const bool aura = static_cast<bool>(copies[0]->GetComponent<PassivityAura>());
+        // The auras act on enemies, and on no number; the items of other kinds act in play.
+        const bool aura = copies[0]->GetComponent<PassivityAura>() || !copies[0]->GetComponent<NumberItem>();
         const bool unchanged =
             Changes(role, NumbersOf(*Player())).empty() && Changes(tableGunNumbers, NumbersOf(*tableGun)).empty();
         EXPECT_EQ(unchanged, aura) << id;
@@ -146,7 +147,9 @@ TEST_F(ItemNumbersTest, WhatDoorsShowComesOffAnEnemyWholeAndLetsItDie) {
 
         const auto item = Give(Templates::Spawn(row.prefabPath), enemy);
         Fit(item, enemy);
-        EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
+        if (item->GetComponent<NumberItem>()) {
+            EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
+        }
         TakeOff(item, enemy);
         EXPECT_THAT(Changes(before, NumbersOf(*enemy)), testing::IsEmpty()) << "on the enemy";
         EXPECT_THAT(Changes(gunBefore, NumbersOf(*gun)), testing::IsEmpty()) << "on its gun";
