@@ -272,9 +272,9 @@ void Prosthesis_19::OnJumpStart(const Payload& msg) {
 
 Routine Prosthesis_19::EnemyRings() {
     while (true) {
-        co_await Seconds(enemyRingInterval);
+        co_await GameSeconds(enemyRingInterval);
         ShowRing(false);
-        co_await Seconds(enemyRingSlowDelay);
+        co_await GameSeconds(enemyRingSlowDelay);
         SlowDown(ConstDefine::PlayerTag, enemyRingSlow);
     }
 }
@@ -330,6 +330,6 @@ Routine Prosthesis_27::CreateBullets(Vector3 start) {
             bullet->Shoot({dir, 0}, Random::Float(scatterSpeedLeast, scatterSpeedMost), GunStats::unlimitedRange,
                           scatterDamage);
         }
-        co_await Seconds(scatterInterval);
+        co_await GameSeconds(scatterInterval);
     }
 }

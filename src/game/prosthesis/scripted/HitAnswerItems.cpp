@@ -172,7 +172,7 @@ void Prosthesis_17::OnDie(const Payload& msg) {
 }
 
 Routine Prosthesis_17::Forget(Ref<RoleProperty> attacker) {
-    co_await UnscaledSeconds(attackerMemorySeconds);
+    co_await HeldSeconds(attackerMemorySeconds);
     if (const auto entry = std::ranges::find(enemies, attacker); entry != enemies.end()) enemies.erase(entry);
 }
 
@@ -211,7 +211,7 @@ Routine Prosthesis_25::Flash() {
     effectTrans->SetParent(nullptr);
     effectTrans->SetPosition(rolePro->GetTransform()->Position());
     effectTrans->GetSceneObject()->SetActive(true);
-    co_await UnscaledSeconds(flashSeconds);
+    co_await HeldSeconds(flashSeconds);
     EndFlash();
 }
 
@@ -284,7 +284,7 @@ void Prosthesis_131::OnHitted(const Payload& msg) {
 }
 
 Routine Prosthesis_131::Boost(float seconds) {
-    co_await Seconds(seconds);
+    co_await GameSeconds(seconds);
     EndBoost();
 }
 
@@ -329,7 +329,7 @@ void Prosthesis_136::OnHitted(const Payload& msg) {
 }
 
 Routine Prosthesis_136::Boost() {
-    co_await Seconds(rageSeconds);
+    co_await GameSeconds(rageSeconds);
     EndBoost();
 }
 

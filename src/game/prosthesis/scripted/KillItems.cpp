@@ -74,7 +74,7 @@ void SpeedLoanItem::Lend(float amount, float seconds) {
 }
 
 Routine SpeedLoanItem::PayBack(float amount, float seconds) {
-    co_await Seconds(seconds);
+    co_await GameSeconds(seconds);
     rolePro->moveSpeed -= amount;
     lent -= amount;
 }
@@ -151,12 +151,12 @@ Routine Prosthesis_53::Rush(float step) {
     const float full = step * rushSteps;
     while (rushSpeed < full) {
         AddRush(std::min(step, full - rushSpeed));
-        co_await Seconds(rushStepSeconds);
+        co_await GameSeconds(rushStepSeconds);
     }
-    co_await Seconds(rushSeconds);
+    co_await GameSeconds(rushSeconds);
     while (rushSpeed > 0) {
         AddRush(-std::min(step, rushSpeed));
-        co_await Seconds(rushStepSeconds);
+        co_await GameSeconds(rushStepSeconds);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 #include "game/prosthesis/numberSets/NumberItem.h"
 #include "game/roles/HitInfoStu.h"
 
