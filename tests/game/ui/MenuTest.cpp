@@ -1,4 +1,5 @@
 #include "engine/audio/SoundLog.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
@@ -87,6 +88,25 @@ TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsI
         EXPECT_TRUE(Shown("hud/joyUI/main"));
         EXPECT_TRUE(Node(button + "/off")->ActiveSelf());
         EXPECT_EQ(Node(button + "/on")->GetComponent<Image>()->GetColor().a, 0);
+    }
+}
+
+TEST_F(MenuTest, AWindowThatLosesTheFocusPausesAFightAsThePauseButtonDoesAndNeverUnpausesIt) {
+    LoadScene("FirstFloor");
+    using enum UserViewSite;
+    for (const UserViewSite site : {LAND, WARGAME}) {
+        Send("UserEnterViewSite", {site});
+        Input::FeedFocusLost();
+        Step();
+        EXPECT_TRUE(Shown("gameSetting/main")) << EnumName(site);
+        EXPECT_TRUE(GameMgr::GamePause());
+        // Turning away once more leaves the pause as it is.
+        Input::FeedFocusLost();
+        Step();
+        EXPECT_TRUE(Shown("gameSetting/main"));
+        EXPECT_TRUE(GameMgr::GamePause());
+        Tap(PixelOf(Node("gameSetting/main/panel/buttons/continue")));
+        EXPECT_FALSE(GameMgr::GamePause());
     }
 }
 
