@@ -10,6 +10,7 @@
 #include "game/ui/menus/UIGameEndView.h"
 #include "game/ui/menus/UIGameSetting.h"
 #include "game/ui/menus/UIStartScene.h"
+#include "support/TemporaryFolder.h"
 #include "support/ViewTest.h"
 
 class MenuTest : public ViewTest {
@@ -169,6 +170,21 @@ TEST_F(MenuTest, TheSettingsSwitchMusicSoundsAndLanguageAndStoreThemOnlyWhenLeft
     Tap(PixelOf(Node("settingView/main/clear")));
     EXPECT_FALSE(Preferences::Has("GameConfigData"));
     EXPECT_EQ(GAssetMgr::IntCode(), "EN");
+}
+
+TEST_F(MenuTest, ASettingSwitchedInTheSettingsIsStoredWhenTheGameQuitsBeforeTheBackButton) {
+    const TemporaryFolder folder;
+    Preferences::Open(folder.Path());
+    LoadScene("StartScene");
+    TapTitle("settings");
+    Tap(PixelOf(Node("settingView/main/music/toggle")));
+    Tap(PixelOf(Node("settingView/main/language/right")));
+    engine.reset();
+
+    Preferences::Open(folder.Path());
+    const std::string stored = Preferences::GetString("GameConfigData");
+    EXPECT_THAT(stored, testing::HasSubstr(R"("musicEnable":false)"));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("language":"EN")"));
 }
 
 TEST_F(MenuTest, ThePlayTimeIsWrittenInDaysHoursMinutesAndSecondsWithoutTheEmptyOnes) {
