@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GameCollectTool.h"
@@ -90,6 +91,37 @@ TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsI
         EXPECT_TRUE(Node(button + "/off")->ActiveSelf());
         EXPECT_EQ(Node(button + "/on")->GetComponent<Image>()->GetColor().a, 0);
     }
+}
+
+TEST_F(MenuTest, ThePausePanelIsAsTallAsTheButtonsThatItShows) {
+    // In canvas units, from the panel's bottom edge to that of the last button that it shows.
+    const auto marginBelowTheButtons = [] {
+        const Ref<Transform> panel = Node("gameSetting/main/panel");
+        Ref<Transform> last;
+        for (const Ref<Transform> button : panel->Find("buttons")->Children()) {
+            if (button->GetSceneObject()->ActiveSelf()) last = button;
+        }
+        const auto bottom = [](Ref<Transform> node) {
+            return node->Position().y * 540 -
+                   RectNode::Of(*node)->Height() / 2;  // 2160 canvas units span 4 world units
+        };
+        return bottom(last) - bottom(panel);
+    };
+    LoadScene("FirstFloor");
+    using enum UserViewSite;
+    std::vector<float> margins, heights;
+    for (const UserViewSite site : {WARGAME, LAND, WARGAME}) {
+        Send("UserEnterViewSite", {site});
+        PressKey(KeyCode::Escape);
+        Step();
+        margins.push_back(marginBelowTheButtons());
+        heights.push_back(RectNode::Of(*Node("gameSetting/main/panel"))->Height());
+        PressKey(KeyCode::Escape);
+    }
+    EXPECT_NEAR(margins[1], margins[0], 1);
+    EXPECT_NEAR(margins[2], margins[0], 1);
+    EXPECT_NEAR(heights[0] - heights[1], 210 + 50, 1);  // a button and the gap above it
+    EXPECT_EQ(heights[2], heights[0]);
 }
 
 TEST_F(MenuTest, AWindowThatLosesTheFocusPausesAFightAsThePauseButtonDoesAndNeverUnpausesIt) {
