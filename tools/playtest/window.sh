@@ -50,11 +50,28 @@ changed() {
     (( ${pixels%%.*} * 100 >= $1 * 1280 * 720 )) || { echo "too little changed at: $2 ($pixels pixels)"; exit 1; }
 }
 
+# Waits, for a minute at most, until the loading curtain (the display's dark ink nearly everywhere) is down: a busy
+# machine runs the game slower than the clock.
+curtain_down() {
+    local share
+    for _ in $(seq 120); do
+        import -window root "$home/probe.png"
+        share=$(convert "$home/probe.png" -fuzz 6% -fill white -opaque "srgb(20,18,31)" -fill black +opaque white \
+            -format "%[fx:mean]" info:)
+        awk "BEGIN { exit !($share < 0.9) }" && return 0
+        sleep 0.5
+    done
+    echo "the loading curtain stayed up"
+    exit 1
+}
+
 sleep 2
+curtain_down
 look title
 # The start button, in the title's right column.
 xdotool mousemove --window "$window" 989 390 click --window "$window" 1
 sleep 4
+curtain_down
 look tutorial
 changed 30 "the start button"
 xdotool keydown --window "$window" d

@@ -11,11 +11,16 @@
 // A wait on time lasts at least until the next frame; a child that ends without waiting lets its parent go on at once.
 // A routine ends silently, in mid-wait too, when its object is deactivated or destroyed, when its component stops its
 // routines, or when its parent routine ends; its children end with it.
+//
+// g++ 12 destroys a temporary of a co_await expression twice, the awaited object itself aside. So what is passed to a
+// wait in a co_await must have no destructor: Until takes only closures that capture `this`, references, Refs and
+// plain values, and a wait built from values that own memory is made by a function that returns it (ConditionWait).
 #pragma once
 
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/time/Clock.h"
@@ -82,8 +87,17 @@ inline RoutineWait SecondsOn(float seconds, ClockStep step) {
     return {{}, {seconds, step, {}}};
 }
 
-inline RoutineWait Until(std::function<bool()> condition) {
+// For a function that builds a wait and returns it, whose own temporaries are safe.
+inline RoutineWait ConditionWait(std::function<bool()> condition) {
     return {{}, {0, &Clock::UnscaledDelta, std::move(condition)}};
+}
+
+template <class Condition>
+RoutineWait Until(Condition condition) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "a condition awaited in place must own nothing (see the top of Routine.h): use ConditionWait in a "
+                  "function that returns the wait");
+    return ConditionWait(condition);
 }
 
 // Names one started routine. It tests false when none was started.

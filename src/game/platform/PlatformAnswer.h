@@ -6,10 +6,17 @@
 #include <optional>
 #include <utility>
 
+#include "engine/time/Routine.h"
+
 template <class T>
 class PlatformAnswer {
 public:
     bool Settled() const { return state->settled; }
+
+    // The wait of a routine for the answer: `co_await answer.WhenSettled();`.
+    RoutineWait WhenSettled() const {
+        return ConditionWait([state = state] { return state->settled; });
+    }
     bool Succeeded() const { return state->value.has_value(); }
     const std::optional<T>& Value() const { return state->value; }
     int ErrorCode() const { return state->errorCode; }

@@ -59,10 +59,10 @@ void UIMobileFirst::Relogin() {
 Routine UIMobileFirst::FindProfile(PlatformAnswer<Profile> result) {
     const Ref<ISignInService> service = PlatformServices::SignIn();
     const PlatformAnswer<std::string> token = service->CurrentAccessToken();
-    co_await Until([token] { return token.Settled(); });
+    co_await token.WhenSettled();
     if (token.Succeeded()) {
         const PlatformAnswer<Profile> profile = service->CurrentProfile();
-        co_await Until([profile] { return profile.Settled(); });
+        co_await profile.WhenSettled();
         if (profile.Succeeded()) {
             // The identifier is the player's own, and stays out of the log.
             Log::Info("A player is signed in at the game platform.");
@@ -72,7 +72,7 @@ Routine UIMobileFirst::FindProfile(PlatformAnswer<Profile> result) {
     }
     Log::Info("当前未登录");
     const PlatformAnswer<Profile> login = platformLogin();
-    co_await Until([login] { return login.Settled(); });
+    co_await login.WhenSettled();
     if (login.Succeeded()) {
         result.Succeed(*login.Value());
     } else {
@@ -83,11 +83,11 @@ Routine UIMobileFirst::FindProfile(PlatformAnswer<Profile> result) {
 Routine UIMobileFirst::SignInInteractively(PlatformAnswer<Profile> result) {
     const Ref<ISignInService> service = PlatformServices::SignIn();
     const PlatformAnswer<std::string> token = service->SignIn();
-    co_await Until([token] { return token.Settled(); });
+    co_await token.WhenSettled();
     int code = token.ErrorCode();
     if (token.Succeeded()) {
         const PlatformAnswer<Profile> profile = service->FetchProfile();
-        co_await Until([profile] { return profile.Settled(); });
+        co_await profile.WhenSettled();
         if (profile.Succeeded()) {
             result.Succeed(*profile.Value());
             co_return;
@@ -100,13 +100,13 @@ Routine UIMobileFirst::SignInInteractively(PlatformAnswer<Profile> result) {
 
 Routine UIMobileFirst::LoginAndAnti() {
     const PlatformAnswer<Profile> info = GetPlatformInfo();
-    co_await Until([info] { return info.Settled(); });
+    co_await info.WhenSettled();
     if (info.Succeeded()) StartCompliance(*info.Value());
 }
 
 Routine UIMobileFirst::ReloginAndAnti() {
     const PlatformAnswer<Profile> login = platformLogin();
-    co_await Until([login] { return login.Settled(); });
+    co_await login.WhenSettled();
     if (login.Succeeded()) {
         StartCompliance(*login.Value());
     } else if (instance) {

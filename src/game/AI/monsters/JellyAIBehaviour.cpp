@@ -36,11 +36,11 @@ void JellyAIBehaviour::Hitted(HitInfoStu hit) {
 Routine JellyAIBehaviour::Break() {
     const Ref<RoleAction> body = GetRoleAction();
     body->StopShoot();
-    co_await PlayClipOnceByState(*body, RoleState::BREAK).End();
-    const auto gathered = std::make_shared<bool>(false);
-    body->PlayPingPongAnimationByState(RoleState::REBIRTH, gatherings, [gathered] { *gathered = true; });
-    co_await Until([gathered] { return *gathered; });
-    co_await PlayClipOnceByState(*body, RoleState::REBIRTH).End();
+    co_await ClipEndByState(*body, RoleState::BREAK);
+    gathered = false;
+    body->PlayPingPongAnimationByState(RoleState::REBIRTH, gatherings, [this] { gathered = true; });
+    co_await Until([this] { return gathered; });
+    co_await ClipEndByState(*body, RoleState::REBIRTH);
     body->ResumeShoot();
     if (GetRoleState() == RoleState::DEAD) co_return;
     body->m_RoleState = RoleState::IDLE;

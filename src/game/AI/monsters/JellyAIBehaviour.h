@@ -14,4 +14,6 @@ public:
 
 private:
     Routine Break();
+
+    bool gathered = false;  // The puddle's gathering clips are over.
 };

@@ -137,7 +137,7 @@ Routine NMonster_2AIB::AttackOnce() {
     const Ref<Transform> muzzle = GetTransform()->Find("shootPos/left");
     body->AttackTargetBySelfCast(ConstDefine::PlayerTag, muzzle ? muzzle->Position() : Position(),
                                  attackTarget->GetTransform(), "normal");
-    co_await PlayClipOnceByState(*body, RoleState::ATTACK).End();
+    co_await ClipEndByState(*body, RoleState::ATTACK);
 }
 
 void NMonster_2AIB::Hitted(HitInfoStu hit) {

@@ -46,7 +46,7 @@ Routine Monster_1AIB::Roll() {
     const Vector3 aim = attackTarget ? attackTarget->RoleCenterPos() : Position();
 
     body.SetDirByPos(aim);
-    co_await PlayClipOnceByState(body, RoleState::CHANGE).End();
+    co_await ClipEndByState(body, RoleState::CHANGE);
     body.SetDirByPos(aim);
     body.PlayAnimationByState(RoleState::ATTACK);
     co_await HeldSeconds(aimSeconds);
@@ -58,7 +58,10 @@ Routine Monster_1AIB::Roll() {
     co_await TweenEnd(Tweens::Field(&body, body.moveSpeed, uncurledSpeed, slowDownSeconds).SetTarget(GetTransform()));
     body.roll = false;
 
-    co_await PlayClipBackwardsByState(body, RoleState::CHANGE).End();
+    {
+        const ClipWatch backwards = PlayClipBackwardsByState(body, RoleState::CHANGE);
+        co_await backwards.End();
+    }
     co_await HeldSeconds(restSeconds);
     body.FrameAnimaController()->AnimationReset();
     Follow();

@@ -90,10 +90,14 @@ Routine Robot_1AIB::FirstRise() {
     const std::string clip = body.GetAnimatingName();
     const bool playing = body.AnimationIsPlaying();
     if (clip == down) {
-        if (playing) co_await TakeOverClip(body).End();
+        if (playing) {
+            const ClipWatch running = TakeOverClip(body);
+            co_await running.End();
+        }
         co_await Child(Rise(false));
     } else if ((clip == "UP" || clip == "HIT") && playing) {
-        co_await TakeOverClip(body).End();
+        const ClipWatch running = TakeOverClip(body);
+        co_await running.End();
     }
 }
 

@@ -56,7 +56,7 @@ Routine Robot_2AIB::AimAndShoot() {
     if (!attackTarget) co_return;
     RoleAction& body = *GetRoleAction();
     body.SetDirByPos(attackTarget->RoleCenterPos());
-    co_await PlayClipOnceByState(body, RoleState::AIM).End();
+    co_await ClipEndByState(body, RoleState::AIM);
     const ClipWatch shot = PlayClipOnceByState(body, RoleState::ATTACK, shotFrame);
     co_await shot.Frame();
     if (attackTarget) body.AttackTargetBySelfCast(ConstDefine::PlayerTag, attackTarget->RoleCenterPos());

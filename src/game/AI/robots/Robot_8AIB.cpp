@@ -21,10 +21,10 @@ public:
 
     // Until that frame has come, or the clip has ended.
     RoutineWait Frame(int frame) const {
-        return Until([shown = shown, ended = ended, frame] { return *shown >= frame || *ended; });
+        return ConditionWait([shown = shown, ended = ended, frame] { return *shown >= frame || *ended; });
     }
     RoutineWait End() const {
-        return Until([ended = ended] { return *ended; });
+        return ConditionWait([ended = ended] { return *ended; });
     }
 
 private:

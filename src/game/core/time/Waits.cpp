@@ -25,7 +25,7 @@ RoutineWait HeldSeconds(float seconds) {
         bool begunInPause = GameMgr::GamePause();
         std::int64_t countedFrame = Clock::Frame();
     };
-    return Until([count = Count{seconds}]() mutable {
+    return ConditionWait([count = Count{seconds}]() mutable {
         // Keeps a wait of a whole number of frames from lasting one more through rounding.
         constexpr float slack = 0.00001f;
         if (count.countedFrame != Clock::Frame()) {
@@ -39,15 +39,15 @@ RoutineWait HeldSeconds(float seconds) {
 }
 
 RoutineWait TweenEnd(Tween tween) {
-    return Until([tween] { return !tween.IsActive(); });
+    return ConditionWait([tween] { return !tween.IsActive(); });
 }
 
-RoutineWait ClipWatch::Frame() const {
-    return Until([state = state] { return state->frameReached; });
+RoutineWait ClipWatch::Frame() const& {
+    return ConditionWait([state = state] { return state->frameReached; });
 }
 
-RoutineWait ClipWatch::End() const {
-    return Until([state = state] { return state->ended; });
+RoutineWait ClipWatch::End() const& {
+    return ConditionWait([state = state] { return state->ended; });
 }
 
 // The callbacks only mark the watch; the routine that awaits it sees the mark when the routines are polled.

@@ -39,10 +39,15 @@ RoutineWait TweenEnd(Tween tween);
 class ClipWatch {
 public:
     // Until the frame given at the start has been shown; at once if none was given.
-    RoutineWait Frame() const;
+    RoutineWait Frame() const&;
 
     // Until the clip's finish callback has run.
-    RoutineWait End() const;
+    RoutineWait End() const&;
+
+    // A watch that is a temporary of a co_await would be destroyed twice (see Routine.h): keep it in a local, or use
+    // ClipEnd.
+    RoutineWait Frame() const&& = delete;
+    RoutineWait End() const&& = delete;
 
     bool FrameReached() const { return state->frameReached; }
     bool Ended() const { return state->ended; }
@@ -73,8 +78,14 @@ ClipWatch TakeOverClip(RoleBody& body);
 
 // Plays the clip once and waits for its end.
 inline RoutineWait ClipEnd(RoleBody& body, std::string_view clip) {
-    return PlayClipOnce(body, clip).End();
+    const ClipWatch watch = PlayClipOnce(body, clip);
+    return watch.End();
 }
 inline RoutineWait ClipEnd(GFrameAnimaController& clips, std::string_view type) {
-    return PlayClipOnce(clips, type).End();
+    const ClipWatch watch = PlayClipOnce(clips, type);
+    return watch.End();
+}
+inline RoutineWait ClipEndByState(RoleBody& body, RoleState state) {
+    const ClipWatch watch = PlayClipOnceByState(body, state);
+    return watch.End();
 }
