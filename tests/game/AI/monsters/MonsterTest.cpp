@@ -1,4 +1,6 @@
 // The monsters in the sorting hall, whose middle is open floor, brought in as waves bring them.
+#include <set>
+
 #include "engine/render/SpriteRenderer.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/gun/NormalGunAIB.h"
@@ -55,44 +57,48 @@ protected:
     }
 };
 
-// The monsters of the asset table: the enemies of its own that a wave may bring, guns aside.
-std::vector<std::string> Monsters() {
-    std::vector<std::string> kinds;
+// The monsters: every enemy of the asset table that fights with its own weapon, robots with guns aside. One run of the
+// test below for each is more than a test's time allows.
+constexpr const char* monsterKinds[] = {"snare", "gazer", "brooder", "larva", "stomper", "jelly", "stalker"};
+
+TEST_F(MonsterTest, TheTableOfMonstersHoldsEveryOneOfTheAssetTable) {
+    std::set<std::string> inTable(std::begin(monsterKinds), std::end(monsterKinds)), inAssets;
     for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().roleInfos) {
         const auto* numbers = GAssetMgr::GetEnemyRoleEntityInfo(row.nameID);
         const Ref<SceneObject> enemy = Templates::Load(row.prefabPath);
         if (numbers && numbers->enemyType == EnemyTypeEnum::NORMAL && enemy && !enemy->GetComponent<NormalGunAIB>()) {
-            kinds.push_back(row.nameID);
+            inAssets.insert(row.nameID);
         }
     }
-    return kinds;
+    EXPECT_EQ(inTable, inAssets);
 }
 
 // Each stands in the room, takes a hit, dies once, and leaves nothing running once its death has played out.
-TEST_F(MonsterTest, EveryMonsterFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
-    const std::vector<std::string> kinds = Monsters();
-    EXPECT_GE(kinds.size(), 6u);
-    for (const std::string& kind : kinds) {
-        SCOPED_TRACE(kind);
-        const int routinesBefore = Routines::Count();
-        const Ref<AIBehaviour> monster = BringWaveEnemy(kind, Middle(), kind == "brooder" ? "Left" : "");
-        const Ref<RoleProperty> numbers = monster->GetRoleProperty();
-        StepSeconds(5);
-        ASSERT_FALSE(numbers->IsDead());
+class EveryMonsterTest : public MonsterTest, public testing::WithParamInterface<const char*> {};
 
-        const float heart = numbers->Heart();
-        monster->Hitted({.enemyRole = Player(), .damage = 1});
-        EXPECT_LT(numbers->Heart(), heart);
+TEST_P(EveryMonsterTest, ItFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
+    const std::string kind = GetParam();
+    const int routinesBefore = Routines::Count();
+    const Ref<AIBehaviour> monster = BringWaveEnemy(kind, Middle(), kind == "brooder" ? "Left" : "");
+    const Ref<RoleProperty> numbers = monster->GetRoleProperty();
+    StepSeconds(4);
+    ASSERT_FALSE(numbers->IsDead());
 
-        KillAll();
-        EXPECT_EQ(std::ranges::count(dead, numbers), 1);
-        StepSeconds(6);
-        KillAll();
-        EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 0);
-        StepSeconds(6);
-        EXPECT_LE(Routines::Count(), routinesBefore) << "something of it still runs";
-    }
+    const float heart = numbers->Heart();
+    monster->Hitted({.enemyRole = Player(), .damage = 1});
+    EXPECT_LT(numbers->Heart(), heart);
+
+    KillAll();
+    EXPECT_EQ(std::ranges::count(dead, numbers), 1);
+    StepSeconds(6);
+    KillAll();
+    EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 0);
+    StepSeconds(6);
+    EXPECT_LE(Routines::Count(), routinesBefore) << "something of it still runs";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryMonsterTest, testing::ValuesIn(monsterKinds),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MonsterTest, TheGazerKeepsItsDistanceWindsUpAndLaysFourRingsThatLeaveTogether) {
     const Ref<AIBehaviour> gazer = BringWaveEnemy("gazer", Middle());
