@@ -47,6 +47,7 @@ void GWeaponBase::OnCreate() {
 }
 
 void GWeaponBase::RestoreOwnStats() {
+    ++ownStatsRestores;
     Stats() = ownStats;
     bulletClipCount = std::min(bulletClipCount, _BulletClipLimit());
     bulletCount = std::min(bulletCount, bulletLimit);

@@ -26,6 +26,8 @@ public:
 
     // Goes back to the numbers of the template, and trims the clip and the reserve to them.
     void RestoreOwnStats();
+    // How often that has happened: a change made for a while is not taken back from numbers that were reset since.
+    int OwnStatsRestores() const { return ownStatsRestores; }
 
     float Damage() const { return std::max(damage, 0.0f); }
     void SetDamage(float value) { damage = value; }
@@ -215,6 +217,7 @@ private:
     void CopyFlagsTo(BulletBase& bullet) const;
 
     GunStats ownStats;
+    int ownStatsRestores = 0;
     int bulletCountInOneClip = 0;
     WeaponShootSumType shootSumType = WeaponShootSumType::SINGLE;
 };

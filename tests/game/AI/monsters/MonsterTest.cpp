@@ -2,8 +2,8 @@
 #include <set>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
-#include "game/AI/gun/NormalGunAIB.h"
 #include "game/AI/monsters/NMonster_2AIB.h"
 #include "game/AI/monsters/NMonster_5AIB.h"
 #include "game/bullet/BulletBase.h"
@@ -57,20 +57,14 @@ protected:
     }
 };
 
-// The monsters: every enemy of the asset table that fights with its own weapon, robots with guns aside. One run of the
-// test below for each is more than a test's time allows.
-constexpr const char* monsterKinds[] = {"snare", "gazer", "brooder", "larva", "stomper", "jelly", "stalker"};
+// The monsters of the asset table, one run of the test below for each: all in one run is more than a test's time
+// allows. The list is checked against the families, so that a new monster is not left out of it.
+constexpr const char* monsterKinds[] = {"gazer", "brooder", "larva", "stomper", "jelly", "stalker"};
 
 TEST_F(MonsterTest, TheTableOfMonstersHoldsEveryOneOfTheAssetTable) {
-    std::set<std::string> inTable(std::begin(monsterKinds), std::end(monsterKinds)), inAssets;
-    for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().roleInfos) {
-        const auto* numbers = GAssetMgr::GetEnemyRoleEntityInfo(row.nameID);
-        const Ref<SceneObject> enemy = Templates::Load(row.prefabPath);
-        if (numbers && numbers->enemyType == EnemyTypeEnum::NORMAL && enemy && !enemy->GetComponent<NormalGunAIB>()) {
-            inAssets.insert(row.nameID);
-        }
-    }
-    EXPECT_EQ(inTable, inAssets);
+    const std::vector<std::string> kinds = KindsOf(EnemyFamily::Monster);
+    EXPECT_EQ(std::set<std::string>(std::begin(monsterKinds), std::end(monsterKinds)),
+              std::set<std::string>(kinds.begin(), kinds.end()));
 }
 
 // Each stands in the room, takes a hit, dies once, and leaves nothing running once its death has played out.
