@@ -1,5 +1,7 @@
 #include "game/weapon/monsters/NMonster1Weapon.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "game/bullet/BulletArrayEntity.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/core/time/Waits.h"
@@ -20,10 +22,19 @@ constexpr float gazerFadeSeconds = 0.2f;
 // The wait after the last fade: this share of it, less the weapon's shootInterval.
 constexpr float gazerReleaseWait = 0.2f;
 
+// Bullet j of a square volley fades in after squareFadeDelay plus j steps, its glow a little later than itself.
+constexpr float squareFadeDelay = 0.1f;
+constexpr float squareFadeStep = 0.02f, squareGlowStep = 0.03f;
+constexpr float squareFadeSeconds = 0.3f;
+
 constexpr float staggerInterval = 0.03f;
 constexpr float staggerSpeed = 2;
 
 }  // namespace
+
+void NMonster1Weapon::Describe(Fields<NMonster1Weapon>& fields) {
+    fields.Inherit<EnemyWeaponBase>().Add("bulletArray", &NMonster1Weapon::bulletArray);
+}
 
 void NMonster1Weapon::ShootCast(Vector3 pos, const std::string& castTag) {
     if (BulletLimit() <= 0) return;
@@ -86,6 +97,39 @@ void NMonster1Weapon::LetGo(GWeaponBase& weapon, const std::vector<BulletFlight>
         MessageCenter::MessageDispatch("BulletShoot", {bullet, Ref<GWeaponBase>(&weapon), size - k, size});
         bullet->SetSpeed(weapon.BulletSpeed());
     }
+}
+
+void NMonster1Weapon::SquareAttack(Vector3, const std::string& castTag) {
+    const auto points = bulletArray ? bulletArray->CreateLinePoint(BulletLimit()) : std::nullopt;
+    if (!points) return;
+    const Vector3 middle = bulletArray->GetTransform()->Position();
+    std::vector<BulletFlight> volley;
+    for (int j = 0; j < std::ssize(*points); ++j) {
+        const Vector3 dir = (*points)[j] - middle;
+        const Ref<BulletBase> bullet = CreateBullet(CurrentBulletName(), castTag, dir, (*points)[j]);
+        if (!bullet) continue;
+        bullet->RenderRotateByDir(dir);
+        const auto step = static_cast<float>(j);
+        for (const auto& [sprite, delay] : {std::pair{bullet->render, squareFadeDelay + squareFadeStep * step},
+                                            std::pair{bullet->lightRender, squareFadeDelay + squareGlowStep * step}}) {
+            if (!sprite) continue;
+            sprite->SetColor(sprite->GetColor().WithAlpha(0));
+            sprite->TweenFade(1, squareFadeSeconds).SetDelay(delay).SetTarget(bullet->GetTransform());
+        }
+        volley.push_back(bullet);
+    }
+    if (volley.empty()) return;
+    const float lastFaded =
+        squareFadeDelay + squareFadeStep * static_cast<float>(std::ssize(*points) - 1) + squareFadeSeconds;
+    StartRoutine(ReleaseSquare(std::move(volley), lastFaded));
+}
+
+// Each leaves along its way from the middle, or stays where it is when it has none.
+Routine NMonster1Weapon::ReleaseSquare(std::vector<BulletFlight> volley, float fadedIn) {
+    co_await Seconds(fadedIn);
+    WalkAllBullets(volley, [this](Ref<BulletBase> bullet) {
+        bullet->SetSpeed(glm::length(Vector2(bullet->Direct())) > 0 ? bulletSpeed : 0);
+    });
 }
 
 Ref<BulletBase> NMonster1Weapon::CreateBullet(const std::string& bulletPath, const std::string& castTag, Vector3 dir,

@@ -7,9 +7,13 @@
 #include "game/bullet/BulletFlight.h"
 #include "game/weapon/EnemyWeaponBase.h"
 
+class BulletArrayEntity;
+
 class NMonster1Weapon : public EnemyWeaponBase {
 public:
     using EnemyWeaponBase::ShootCast;
+
+    static void Describe(Fields<NMonster1Weapon>& fields);
 
     static constexpr int mostInRing = 40;
     static constexpr float ringRadius = 0.15f;
@@ -23,6 +27,9 @@ public:
     void ShootCast(Vector3 pos, const std::string& castTag) override;
     // One ring round `pos`, its first bullet at `angleStart` degrees.
     void CircleAttack(Vector3 pos, const std::string& castTag, float angleStart);
+    // A volley along the outline of `bulletArray`, that fades in and then flies away from its middle; `pos` is not
+    // read.
+    void SquareAttack(Vector3 pos, const std::string& castTag);
     // A bullet that stands where it is made until its ring is let go.
     Ref<BulletBase> CreateBullet(const std::string& bulletPath, const std::string& castTag, Vector3 dir,
                                  Vector3 pos) override;
@@ -33,6 +40,8 @@ public:
     // announced as it leaves.
     static float ReleaseWait(float shootInterval);
     static void LetGo(GWeaponBase& weapon, const std::vector<BulletFlight>& ring);
+
+    Ref<BulletArrayEntity> bulletArray;
 
     // A release of bullets one by one, every 0.03 s, that something may switch on with `sdww` and fill `nbbb` for.
     bool sdww = false;
@@ -45,4 +54,5 @@ private:
 
     Routine Rings(Vector3 centre, std::string castTag);
     Routine Release(std::vector<BulletFlight> ring, float fadedIn);
+    Routine ReleaseSquare(std::vector<BulletFlight> volley, float fadedIn);
 };

@@ -3,6 +3,7 @@
 #include "game/AI/monsters/NMonster_RunFaceAIB.h"
 #include "game/AStar/AStarMgr.h"
 #include "game/AStar/PathProbes.h"
+#include "game/bullet/BulletArrayEntity.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/probes/ttttt.h"
 #include "game/roles/NotImplemented.h"
@@ -125,6 +126,32 @@ TEST_F(MonsterPartsTest, ThePathServiceStartsOnce) {
     EXPECT_TRUE(StepUntil([&] { return answers > 0; }, 2));
     Step(5);
     EXPECT_EQ(answers, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterPartsTest, TheSquareVolleyFadesInAlongItsFigureAndFliesOutwardFromItsMiddle) {
+    const Ref<SceneObject> figure = Make(R"({ "position": [12, 12], "components": { "BulletArrayEntity": {} },
+        "children": { "corners": { "children": { "a": { "position": [-0.4, -0.4] }, "b": { "position": [0.4, -0.4] },
+                                                 "c": { "position": [0.4, 0.4] }, "d": { "position": [-0.4, 0.4] } } } } })");
+    const auto weapon = MakeWith<NMonster1Weapon>();
+    weapon->bulletName = "prefabs/bullet/enemyBullet_small";
+    weapon->SetBulletSpeed(1);
+    weapon->SetBulletLimit(3);
+    weapon->bulletArray = figure->GetComponent<BulletArrayEntity>();
+    Step();
+    weapon->SquareAttack({}, "Player");
+    const auto bullets = Scenes::FindAll<BulletBase>();
+    ASSERT_EQ(bullets.size(), 12u);
+    for (const auto bullet : bullets) EXPECT_EQ(bullet->Speed(), 0);
+    StepSeconds(0.7f);
+    for (const auto bullet : bullets) {
+        EXPECT_EQ(bullet->Speed(), 1);
+        const Vector2 out = Vector2(bullet->GetTransform()->Position()) - Vector2(12, 12);
+        EXPECT_GT(glm::dot(out, Vector2(bullet->Direct())), 0) << "it flies inward";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The monsters in the sorting hall, whose middle is open floor, brought in as waves bring them.
+#include <set>
+
 #include "engine/render/SpriteRenderer.h"
 #include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
-#include "game/AI/gun/NormalGunAIB.h"
 #include "game/AI/monsters/NMonster_2AIB.h"
 #include "game/AI/monsters/NMonster_5AIB.h"
 #include "game/bullet/BulletBase.h"
@@ -56,31 +57,42 @@ protected:
     }
 };
 
-// Each stands in the room, takes a hit, dies once, and leaves nothing running once its death has played out.
-TEST_F(MonsterTest, EveryMonsterFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
+// The monsters of the asset table, one run of the test below for each: all in one run is more than a test's time
+// allows. The list is checked against the families, so that a new monster is not left out of it.
+constexpr const char* monsterKinds[] = {"gazer", "brooder", "larva", "stomper", "jelly", "stalker"};
+
+TEST_F(MonsterTest, TheTableOfMonstersHoldsEveryOneOfTheAssetTable) {
     const std::vector<std::string> kinds = KindsOf(EnemyFamily::Monster);
-    EXPECT_GE(kinds.size(), 6u);
-    for (const std::string& kind : kinds) {
-        SCOPED_TRACE(kind);
-        const int routinesBefore = Routines::Count();
-        const Ref<AIBehaviour> monster = BringWaveEnemy(kind, Middle(), kind == "brooder" ? "Left" : "");
-        const Ref<RoleProperty> numbers = monster->GetRoleProperty();
-        StepSeconds(5);
-        ASSERT_FALSE(numbers->IsDead());
-
-        const float heart = numbers->Heart();
-        monster->Hitted({.enemyRole = Player(), .damage = 1});
-        EXPECT_LT(numbers->Heart(), heart);
-
-        KillAll();
-        EXPECT_EQ(std::ranges::count(dead, numbers), 1);
-        StepSeconds(6);
-        KillAll();
-        EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 0);
-        StepSeconds(6);
-        EXPECT_LE(Routines::Count(), routinesBefore) << "something of it still runs";
-    }
+    EXPECT_EQ(std::set<std::string>(std::begin(monsterKinds), std::end(monsterKinds)),
+              std::set<std::string>(kinds.begin(), kinds.end()));
 }
+
+// Each stands in the room, takes a hit, dies once, and leaves nothing running once its death has played out.
+class EveryMonsterTest : public MonsterTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryMonsterTest, ItFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
+    const std::string kind = GetParam();
+    const int routinesBefore = Routines::Count();
+    const Ref<AIBehaviour> monster = BringWaveEnemy(kind, Middle(), kind == "brooder" ? "Left" : "");
+    const Ref<RoleProperty> numbers = monster->GetRoleProperty();
+    StepSeconds(4);
+    ASSERT_FALSE(numbers->IsDead());
+
+    const float heart = numbers->Heart();
+    monster->Hitted({.enemyRole = Player(), .damage = 1});
+    EXPECT_LT(numbers->Heart(), heart);
+
+    KillAll();
+    EXPECT_EQ(std::ranges::count(dead, numbers), 1);
+    StepSeconds(6);
+    KillAll();
+    EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 0);
+    StepSeconds(6);
+    EXPECT_LE(Routines::Count(), routinesBefore) << "something of it still runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryMonsterTest, testing::ValuesIn(monsterKinds),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MonsterTest, TheGazerKeepsItsDistanceWindsUpAndLaysFourRingsThatLeaveTogether) {
     const Ref<AIBehaviour> gazer = BringWaveEnemy("gazer", Middle());
