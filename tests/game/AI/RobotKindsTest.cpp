@@ -98,8 +98,8 @@ protected:
             if (kind != table.end()) kinds.push_back(*kind);
         }
         EXPECT_EQ(kinds.size(), table.size()) << "a kind of the table is not in the asset table";
-        // The robots tried elsewhere: the launcher's and the dasher's and caster's own tests.
-        const std::set<std::string> triedApart = {"dasher", "caster", "launcher", "drone"};
+        // The launcher's drone is tried with the launcher.
+        const std::set<std::string> triedApart = {"drone"};
         for (const std::string& robot : KindsOf(EnemyFamily::Robot)) {
             EXPECT_TRUE(triedApart.contains(robot) || std::ranges::count(table, robot, &RobotKind::nameID))
                 << robot << " has no row here";
