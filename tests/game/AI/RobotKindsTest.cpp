@@ -2,6 +2,8 @@
 #include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/robots/Monster_1Action.h"
+#include "game/AI/robots/Robot_5AircraftAIB.h"
+#include "game/bullet/BulletBase.h"
 #include "game/bullet/kinds/BulletLine4.h"
 #include "game/bullet/kinds/DogRocketBullet.h"
 #include "game/core/data/GAssetMgr.h"
@@ -28,6 +30,19 @@ int Rockets() {
 int Beams() {
     return static_cast<int>(std::ranges::count_if(Scenes::FindAll<BulletLine4>(), [](Ref<BulletLine4> beam) {
         return beam->ActiveInHierarchy() && beam->Owner();
+    }));
+}
+
+// Shots aimed at the player: laid out, or also on their way.
+int ShotsAtThePlayer(bool flyingOnly) {
+    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<BulletBase>(), [=](Ref<BulletBase> bullet) {
+        return bullet->castTag == ConstDefine::PlayerTag && (!flyingOnly || (bullet->IsAlive() && bullet->canMove));
+    }));
+}
+
+int Drones() {
+    return static_cast<int>(std::ranges::count_if(Scenes::FindAll<Robot_5AircraftAIB>(), [](auto drone) {
+        return drone->ActiveInHierarchy() && drone->GetRoleProperty()->Alive();
     }));
 }
 
@@ -62,6 +77,20 @@ protected:
              .attacks = [](Ref<AIBehaviour>) { return Beams(); },
              .firstAttack = std::pair(0.9f, 1.3f),
              .brought = 3},
+            {.nameID = "dasher",
+             .attacks = [](Ref<AIBehaviour>) { return ShotsAtThePlayer(true); },
+             // Five seconds, three dashes of 0.3 s, and its arc lit.
+             .firstAttack = std::pair(6.5f, 7.0f),
+             .moves = true},
+            {.nameID = "caster",
+             .attacks = [](Ref<AIBehaviour>) { return ShotsAtThePlayer(false); },
+             // A second, then its rod rises to the frame of the cast.
+             .firstAttack = std::pair(1.8f, 2.3f),
+             .moves = true},
+            {.nameID = "launcher",
+             .attacks = [](Ref<AIBehaviour>) { return Drones(); },
+             // The first drone rises at once, and the next a fifth of a second later.
+             .firstAttack = std::pair(0.15f, 0.3f)},
         };
         std::vector<RobotKind> kinds;
         for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().roleInfos) {
@@ -69,8 +98,8 @@ protected:
             if (kind != table.end()) kinds.push_back(*kind);
         }
         EXPECT_EQ(kinds.size(), table.size()) << "a kind of the table is not in the asset table";
-        // The robots tried elsewhere: the launcher's and the dasher's and caster's own tests.
-        const std::set<std::string> triedApart = {"dasher", "caster", "launcher", "drone"};
+        // The launcher's drone is tried with the launcher.
+        const std::set<std::string> triedApart = {"drone"};
         for (const std::string& robot : KindsOf(EnemyFamily::Robot)) {
             EXPECT_TRUE(triedApart.contains(robot) || std::ranges::count(table, robot, &RobotKind::nameID))
                 << robot << " has no row here";

@@ -26,6 +26,7 @@ void Robot8SelWeapon::Describe(Fields<Robot8SelWeapon>& fields) {
 void Robot8SelWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
     ReloadClip();
     MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    readBulletLimit = readBulletCount = 0;
     Volley volley{
         .figure = static_cast<Figure>(attackIndex), .firePos = GetWeaponeFireWorldPos(), .aim = {}, .bullets = {}};
     volley.aim = Normalized(pos - volley.firePos);
@@ -50,7 +51,6 @@ void Robot8SelWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
 
 void Robot8SelWeapon::LayRing(Volley& volley, const std::string& castTag) {
     bulletType = "none";
-    readBulletLimit = readBulletCount = 0;
     if (CurrentBulletName().empty()) return;
     const int count = BulletClipLimit();
     const std::vector<Vector3> points =
@@ -79,7 +79,6 @@ void Robot8SelWeapon::LayRing(Volley& volley, const std::string& castTag) {
 void Robot8SelWeapon::LayOutline(Volley& volley, BulletArrayEntity& outline, const std::string& castTag) {
     const bool rectangle = volley.figure == RECTANGLE;
     bulletType = rectangle ? "last" : "none";
-    readBulletLimit = readBulletCount = 0;
     const auto points = outline.CreateLinePoint(BulletClipLimit() / 3);
     if (!points) return;
     readBulletLimit = readBulletCount = std::ssize(*points);
