@@ -4,6 +4,7 @@
 
 #include "Fingers.h"
 #include "RevivalOffer.h"
+#include "engine/ui/Label.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/ConstDefine.h"
 #include "game/core/Core.h"
@@ -136,6 +137,15 @@ void GoodPlayer::Play(Fingers& fingers) {
         fingers.LiftAll();
         doing = "waits for the player";
         return;
+    }
+    // The role panel, opened by a stray touch or key, is used as if it had opened it itself: to fit what it carries,
+    // and to be closed.
+    if (fitStep == 0 && GameMgr::GamePause()) {
+        const Ref<UIRoleInfo> panel = Scenes::Find<UIRoleInfo>();
+        if (panel && panel->IsDisplay()) {
+            fitFrames = 0;
+            fitStep = NextFitting() ? 1 : 5;
+        }
     }
     if (fitStep > 0 || GameMgr::GamePause() || !GInputMgr::TouchEnable()) {
         fingers.Move(std::nullopt);
@@ -477,6 +487,15 @@ std::optional<int> GoodPlayer::GoodsToBuy(Ref<MachineBuild> machine) {
     return best;
 }
 
+bool GoodPlayer::PriceShown(Ref<MachineBuild> machine, int place) {
+    const Ref<Transform> screen = machine->GetTransform()->Find("canvas/des");
+    const Ref<Transform> price = screen ? screen->Find("top/moy") : nullptr;
+    const Ref<Transform> shown = machine->GetTransform()->Find("window/shelf")->Child(place);
+    const auto* row = GAssetMgr::GetGoodsInfo(shown->GetSceneObject()->Name());
+    return row && price && screen->GetSceneObject()->ActiveInHierarchy() &&
+           price->GetComponent<Label>()->Text() == std::to_string(row->price);
+}
+
 bool GoodPlayer::Shop(Fingers& fingers, Vector2 feet, Vector2& push) {
     const Ref<MachineBuild> machine = Scenes::Find<MachineBuild>();
     if (shopDone || !machine) return false;
@@ -515,8 +534,8 @@ bool GoodPlayer::Shop(Fingers& fingers, Vector2 feet, Vector2& push) {
         shopFrames = 0;
         return true;
     }
-    // Stands on the pad for a moment, as a person reads the screen, and presses.
-    if (++shopFrames < padFrames) return true;
+    // Stands on the pad for a moment, as a person reads the screen, and presses once the price is up.
+    if (++shopFrames < padFrames || (!turning && !PriceShown(machine, *place))) return true;
     fingers.TapNode(pick);
     ++purchasesTried;
     shopFrames = shopWalkFrames = 0;

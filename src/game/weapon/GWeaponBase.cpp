@@ -35,6 +35,7 @@ void GWeaponBase::Describe(Fields<GWeaponBase>& fields) {
         .Add("fireLight", &GWeaponBase::fireLight, Names::Template)
         .Add("bulletCount", &GWeaponBase::bulletCount)
         .Add("bulletClipCount", &GWeaponBase::bulletClipCount)
+        .Add("bulletCountInOneClip", &GWeaponBase::bulletCountInOneClip)
         .Add("weight", &GWeaponBase::weight)
         .Add("shootSumType", &GWeaponBase::shootSumType);
 }

@@ -51,7 +51,8 @@ public:
     // The reserve beside the clip.
     int BulletCount() const { return bulletCount; }
     virtual void SetBulletCount(int value) { bulletCount = value; }
-    int BulletLimit() const { return bulletLimit; }
+    // A weapon that lays patterns reads it as the size of a ring.
+    virtual int BulletLimit() const { return bulletLimit; }
     virtual void SetBulletLimit(int value) { bulletLimit = value; }
 
     int BulletClipCount() const { return bulletClipCount; }
@@ -64,7 +65,7 @@ public:
     virtual int _BulletClipLimit() const { return bulletClipLimit; }
 
     int BulletCountInOneClip() const { return bulletCountInOneClip; }
-    void SetBulletCountInOneClip(int value) { bulletCountInOneClip = value; }
+    void SetBulletCountInOneClip(int value) { bulletCountInOneClip = std::max(value, 0); }
 
     // Enemies choose their way of firing a gun by it.
     int Weight() const { return weight; }
