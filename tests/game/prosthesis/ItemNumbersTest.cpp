@@ -1,6 +1,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/ItemTest.h"
+#include "game/prosthesis/keyItems/KeyDrivenItem.h"
 #include "game/prosthesis/numberSets/NumberItem.h"
 #include "game/prosthesis/numberSets/PassivityAuras.h"
 #include "game/prosthesis/scripted/ScriptedItem.h"
@@ -114,6 +115,9 @@ protected:
         if (step == 'e') MessageCenter::MessageDispatch("RoleHitted", {hit, enemy});
         if (step == 'k') MessageCenter::MessageDispatch("RoleDie", {enemy, bullet, Player()});
         if (step == 'x') PlayerPackage()->RemoveProsthesisFromPack(Give("looseSprocket"));
+        if (step == 'f') {
+            for (const auto& item : KeyDrivenItem::WornBy(Player())) item->Press(GInputMgr::InputCallType::BUTTONDOWN);
+        }
         bullet->Recycle();
     }
 
@@ -124,9 +128,9 @@ protected:
 TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
     // Orders of fitting two copies (a, b), swapping the gun (s) and taking them off (A, B), some of them while what
     // the items answer goes on (see Provoke).
-    const std::vector<std::string> orders = {"aA",       "abAB",    "abBA",   "asbsBA",   "abssAsB", "asAsbB",
-                                             "sabsAB",   "absAsBs", "ahA",    "ahsA",     "ahbsBhA", "aekA",
-                                             "abekhsAB", "axA",     "ahxsAs", "abkehsBAs"};
+    const std::vector<std::string> orders = {"aA",       "abAB",    "abBA",   "asbsBA",    "abssAsB", "asAsbB",
+                                             "sabsAB",   "absAsBs", "ahA",    "ahsA",      "ahbsBhA", "aekA",
+                                             "abekhsAB", "axA",     "ahxsAs", "abkehsBAs", "afA",     "abfsBfAs"};
     const std::vector<std::string> items = AllItems();
     ASSERT_GE(items.size(), 12u);
 
@@ -146,7 +150,7 @@ TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
             for (const char step : order) {
                 if (step == 's') {
                     Swap();
-                } else if (std::string_view("hekx").find(step) != std::string_view::npos) {
+                } else if (std::string_view("hekxf").find(step) != std::string_view::npos) {
                     Provoke(step);
                 } else if (std::islower(step)) {
                     Fit(copies[step - 'a']);

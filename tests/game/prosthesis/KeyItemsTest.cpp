@@ -224,3 +224,23 @@ TEST_F(KeyItemsTest, TheHackPicksALivingEnemyAndTheBlinkStopsAtWalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KeyItemsTest, StoppedBulletsStartAgainUnlessTheirFlightEndedOrTheyStoodStill) {
+    Fit(Give("timeBrake"));
+    const Ref<BulletBase> moving = EnemyBullet({1, 0}, 2), still = EnemyBullet({-1, 0}, 0),
+                          ended = EnemyBullet({0, 1}, 2);
+    GInputMgr::InputAction("timeBrake");
+    EXPECT_EQ(moving->Speed(), 0);
+    ended->Recycle();
+    Step();
+    const Ref<BulletBase> reused = EnemyBullet({1.5f, 0.3f}, 0.05f);
+    ASSERT_EQ(reused, ended) << "the pool hands the same bullet out again";
+    StepSeconds(5.5f);
+    EXPECT_EQ(moving->Speed(), 2);
+    EXPECT_EQ(still->Speed(), 0) << "one that stood still is not started";
+    EXPECT_EQ(reused->Speed(), 0.05f) << "a bullet back from its pool keeps the speed of its new flight";
+}
+
+}  // namespace

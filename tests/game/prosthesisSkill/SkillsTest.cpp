@@ -187,3 +187,18 @@ TEST_F(SkillsTest, TheButtonRestsTheAimWhilePressedAndAChargeLimitOfNoneShowsFul
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillsTest, ShrinkingNeverTakesTheWearerToNothingAndGivesBackExactly) {
+    for (int copy = 0; copy < 8; ++copy) skills->AddProsthesisSkill("7");
+    const auto shrink = skills->GetSkill("7");
+    for (int cast = 0; cast < 3; ++cast) shrink->SkillTrigger();
+    const Vector3 small = Player()->GetTransform()->LocalScale();
+    EXPECT_GT(small.x, 0);
+    EXPECT_GT(small.y, 0);
+    StepSeconds(8.5f);
+    EXPECT_THAT(Player()->GetTransform()->LocalScale(), IsWithin(Vector2(1), 1e-5f));
+}
+
+}  // namespace

@@ -1,11 +1,11 @@
 #include "game/prosthesis/guards/GuardItems.h"
 
-#include "engine/physics/Body.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/core/time/Waits.h"
 #include "game/prosthesis/RoleSheild_1.h"
 #include "game/prosthesis/guards/BloomRing.h"
+#include "game/prosthesis/guards/BulletSlowing.h"
 
 REGISTER_COMPONENT(Prosthesis_6);
 REGISTER_COMPONENT(Prosthesis_7);
@@ -19,11 +19,6 @@ constexpr float playerSlowRadius = 1, enemySlowRadius = 2;
 constexpr float slowTick = 0.1f;
 constexpr float slowSpeed = 0.5f;
 constexpr float slowSeconds = 0.4f;
-
-// The id of a slowing tween, shared with the skill that slows bullets, so that the two never slow one bullet at once.
-std::string SlowingId(const BulletBase& bullet) {
-    return GTransformExtensions::HashName(bullet.GetTransform(), "ProsthesisSkill_8");
-}
 
 bool FirstCopy(int equipCount) {
     return equipCount <= 1;
@@ -96,14 +91,8 @@ void Prosthesis_7::SlowNearBullets() {
         const auto owner = bullet->Owner();
         if (!bullet->IsAlive() || (owner && owner->RoleType() != slowedSide)) continue;
         if (Util::DistanceReal(bullet->GetTransform()->Position(), center) >= dis) continue;
-        const std::string id = SlowingId(*bullet);
-        const auto body = bullet->GetComponent<Body>();
-        if (Tweens::IsActive(id) || bullet->Speed() <= slowSpeed || (body && body->kind == BodyKind::Dynamic)) continue;
-        const Ref<BulletBase> slowed = bullet;
-        Tweens::To([slowed] { return slowed->Speed(); }, [slowed](float speed) { slowed->SetSpeed(speed); }, slowSpeed,
-                   slowSeconds)
-            .SetId(id)
-            .SetTarget(bullet->GetTransform());
+        if (BulletSlowing::CannotSlow(*bullet) || bullet->Speed() <= slowSpeed) continue;
+        BulletSlowing::SlowTo(bullet, slowSpeed, slowSeconds);
     }
 }
 

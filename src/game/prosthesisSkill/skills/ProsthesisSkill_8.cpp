@@ -1,9 +1,9 @@
 #include "game/prosthesisSkill/skills/ProsthesisSkill_8.h"
 
-#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/prosthesis/guards/BulletSlowing.h"
 
 REGISTER_COMPONENT(ProsthesisSkill_8);
 
@@ -54,12 +54,7 @@ void ProsthesisSkill_8::OnBulletInField(const Payload& msg) {
     const auto bullet = Util::ObjConvertT<BulletBase>(msg, 1);
     if (!bullet) return;
     const auto owner = bullet->Owner();
-    const auto body = bullet->GetComponent<Body>();
-    if ((owner && owner->RoleType() == RoleTypeEnum::PLAYER) || (body && body->kind == BodyKind::Dynamic)) return;
-    const std::string id = GTransformExtensions::HashName(bullet->GetTransform(), "ProsthesisSkill_8");
-    if (Tweens::IsActive(id) || bullet->Speed() == slowSpeed) return;
-    Tweens::To([bullet] { return bullet->Speed(); }, [bullet](float speed) { bullet->SetSpeed(speed); }, slowSpeed,
-               slowSeconds)
-        .SetId(id)
-        .SetTarget(bullet->GetTransform());
+    if (owner && owner->RoleType() == RoleTypeEnum::PLAYER) return;
+    if (BulletSlowing::CannotSlow(*bullet) || bullet->Speed() == slowSpeed) return;
+    BulletSlowing::SlowTo(bullet, slowSpeed, slowSeconds);
 }
