@@ -178,3 +178,33 @@ TEST_F(ScriptedItemsTest, TheFieldShrinksOpposingBulletsAndHidesWhenTakenOff) {
 }
 
 }  // namespace
+
+namespace {
+
+int SparksFlying() {
+    const auto bullets = Scenes::FindAll<BulletBase>();
+    return static_cast<int>(std::ranges::count_if(bullets, [](const Ref<BulletBase>& bullet) {
+        return bullet->recyclePath == "prefabs/bullet/Bullet_5P" && bullet->IsAlive();
+    }));
+}
+
+TEST_F(ScriptedItemsTest, ADashScattersSevenBulletsAndAKilledEnemyBursts) {
+    Fit(Give("dashScatter"));
+    MessageCenter::MessageDispatch("RoleJumpStart", {Player(), std::string("dash")});
+    StepSeconds(0.3f);
+    EXPECT_EQ(SparksFlying(), 4) << "one every 0.1 s, the first at once";
+    StepSeconds(0.5f);
+    EXPECT_EQ(SparksFlying(), 7);
+
+    const int scattered = SparksFlying();
+    Fit(Give("burstCharge"));
+    const auto enemy = Scout({2, 0});
+    MessageCenter::MessageDispatch("RoleDie", {enemy, Bullet(enemy, PositionOf(enemy)), enemy});
+    Step();
+    EXPECT_EQ(SparksFlying(), scattered) << "not a kill of the wearer's";
+    MessageCenter::MessageDispatch("RoleDie", {enemy, Bullet(Player(), PositionOf(enemy)), Player()});
+    Step();
+    EXPECT_GT(SparksFlying(), scattered + 10);
+}
+
+}  // namespace
