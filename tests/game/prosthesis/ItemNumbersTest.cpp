@@ -1,6 +1,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/ItemTest.h"
+#include "game/prosthesis/numberSets/NumberItem.h"
 #include "game/prosthesis/numberSets/PassivityAuras.h"
 #include "game/prosthesis/scripted/ScriptedItem.h"
 #include "game/roles/IRoleActionListen.h"
@@ -133,8 +134,8 @@ TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
         NoteFirstNumbers();
         const std::vector<Ref<GProsthesisAbs>> copies = {Give(id), Give(id)};
         Fit(copies[0]);
-        // The auras act on enemies, and on no number; the items that answer play may wait for it.
-        const bool aura = static_cast<bool>(copies[0]->GetComponent<PassivityAura>());
+        // The auras act on enemies, and on no number; the items of other kinds act in play.
+        const bool aura = copies[0]->GetComponent<PassivityAura>() || !copies[0]->GetComponent<NumberItem>();
         const bool unchanged =
             Changes(role, NumbersOf(*Player())).empty() && Changes(tableGunNumbers, NumbersOf(*tableGun)).empty();
         if (!copies[0]->GetComponent<ScriptedItem>()) {
@@ -181,7 +182,7 @@ TEST_F(ItemNumbersTest, WhatDoorsShowComesOffAnEnemyWholeAndLetsItDie) {
 
         const auto item = Give(Templates::Spawn(row.prefabPath), enemy);
         Fit(item, enemy);
-        if (!item->GetComponent<ScriptedItem>()) {
+        if (item->GetComponent<NumberItem>()) {
             EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
         }
         TakeOff(item, enemy);
