@@ -208,3 +208,33 @@ TEST_F(ScriptedItemsTest, ADashScattersSevenBulletsAndAKilledEnemyBursts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptedItemsTest, FireRateFollowsTheWalkAndTheEmptyingClip) {
+    const float interval = Hand()->shootInterval, base = BaseInterval();
+    const auto boots = Give("runGunBoots");
+    Fit(boots);
+    HoldMove({0, -1});
+    Step(2);
+    EXPECT_NEAR(Hand()->shootInterval, interval - 0.4f * base, 1e-5f) << "walking";
+    ReleaseMove();
+    Step(2);
+    EXPECT_NEAR(Hand()->shootInterval, interval, 1e-5f) << "standing";
+    TakeOff(boots);
+
+    const auto cam = Give("lastRoundCam");
+    Fit(cam);
+    const int size = Hand()->BulletClipLimit();
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), size / 2, size});
+    EXPECT_NEAR(Hand()->shootInterval, interval - base * (1 - static_cast<float>(size / 2) / size), 1e-5f);
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), 0, size});
+    EXPECT_NEAR(Hand()->shootInterval, interval - base, 1e-5f) << "the last shot";
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), size, size});
+    EXPECT_NEAR(Hand()->shootInterval, interval, 1e-5f) << "a full clip";
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), 0, size});
+    TakeOff(cam);
+    EXPECT_NEAR(Hand()->shootInterval, interval, 1e-5f) << "given back at removal";
+}
+
+}  // namespace
