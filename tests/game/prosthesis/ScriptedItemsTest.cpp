@@ -178,3 +178,63 @@ TEST_F(ScriptedItemsTest, TheFieldShrinksOpposingBulletsAndHidesWhenTakenOff) {
 }
 
 }  // namespace
+
+namespace {
+
+int SparksFlying() {
+    const auto bullets = Scenes::FindAll<BulletBase>();
+    return static_cast<int>(std::ranges::count_if(bullets, [](const Ref<BulletBase>& bullet) {
+        return bullet->recyclePath == "prefabs/bullet/Bullet_5P" && bullet->IsAlive();
+    }));
+}
+
+TEST_F(ScriptedItemsTest, ADashScattersSevenBulletsAndAKilledEnemyBursts) {
+    Fit(Give("dashScatter"));
+    MessageCenter::MessageDispatch("RoleJumpStart", {Player(), std::string("dash")});
+    StepSeconds(0.3f);
+    EXPECT_EQ(SparksFlying(), 4) << "one every 0.1 s, the first at once";
+    StepSeconds(0.5f);
+    EXPECT_EQ(SparksFlying(), 7);
+
+    const int scattered = SparksFlying();
+    Fit(Give("burstCharge"));
+    const auto enemy = Scout({2, 0});
+    MessageCenter::MessageDispatch("RoleDie", {enemy, Bullet(enemy, PositionOf(enemy)), enemy});
+    Step();
+    EXPECT_EQ(SparksFlying(), scattered) << "not a kill of the wearer's";
+    MessageCenter::MessageDispatch("RoleDie", {enemy, Bullet(Player(), PositionOf(enemy)), Player()});
+    Step();
+    EXPECT_GT(SparksFlying(), scattered + 10);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptedItemsTest, FireRateFollowsTheWalkAndTheEmptyingClip) {
+    const float interval = Hand()->shootInterval, base = BaseInterval();
+    const auto boots = Give("runGunBoots");
+    Fit(boots);
+    HoldMove({0, -1});
+    Step(2);
+    EXPECT_NEAR(Hand()->shootInterval, interval - 0.4f * base, 1e-5f) << "walking";
+    ReleaseMove();
+    Step(2);
+    EXPECT_NEAR(Hand()->shootInterval, interval, 1e-5f) << "standing";
+    TakeOff(boots);
+
+    const auto cam = Give("lastRoundCam");
+    Fit(cam);
+    const int size = Hand()->BulletClipLimit();
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), size / 2, size});
+    EXPECT_NEAR(Hand()->shootInterval, interval - base * (1 - static_cast<float>(size / 2) / size), 1e-5f);
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), 0, size});
+    EXPECT_NEAR(Hand()->shootInterval, interval - base, 1e-5f) << "the last shot";
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), size, size});
+    EXPECT_NEAR(Hand()->shootInterval, interval, 1e-5f) << "a full clip";
+    MessageCenter::MessageDispatch("WeaponShoot", {Hand(), 0, size});
+    TakeOff(cam);
+    EXPECT_NEAR(Hand()->shootInterval, interval, 1e-5f) << "given back at removal";
+}
+
+}  // namespace

@@ -1,7 +1,5 @@
 #include "game/prosthesis/scripted/FollowUpItems.h"
 
-#include "game/roles/IRoleActionListen.h"
-
 REGISTER_COMPONENT(Prosthesis_127);
 REGISTER_COMPONENT(Prosthesis_137);
 REGISTER_COMPONENT(Prosthesis_138);
@@ -32,15 +30,6 @@ std::optional<OwnHit> ReadHit(const Payload& msg) {
     return OwnHit{*hit, role};
 }
 
-// Delivers a follow-up when the role is still there to take it.
-GBehaviourExtension::Call FollowUp(Ref<RoleProperty> role, Ref<GameEntityBase> entity) {
-    return [role, entity] {
-        if (!role) return;
-        if (const auto listen = role->GetComponent<IRoleActionListen>())
-            listen->Hitted({.attackEntity = entity, .hitType = HitType::DOUBLE, .damage = 1});
-    };
-}
-
 }  // namespace
 
 void Prosthesis_127::SetUpToBody() {
@@ -54,7 +43,7 @@ void Prosthesis_127::OnHitted(const Payload& msg) {
     if (GBehaviourExtension::IsTimeCoring(own->role, lateHitTimer)) return;
     const float delay = OnPlayer() ? playerLateHitSeconds : OnEnemy() ? enemyLateHitSeconds : 0;
     if (delay <= 0) return;
-    GBehaviourExtension::TimeCor(own->role, lateHitTimer, delay, FollowUp(own->role, own->hit.attackEntity));
+    GBehaviourExtension::TimeCor(own->role, lateHitTimer, delay, FollowUpCall(own->role, own->hit.attackEntity));
 }
 
 void Prosthesis_137::SetUpToBody() {
@@ -65,7 +54,7 @@ void Prosthesis_137::SetUpToBody() {
 void Prosthesis_137::OnHitted(const Payload& msg) {
     const auto own = ReadHit(msg);
     if (!own || !IsOwnHit(own->hit) || own->hit.hitType == HitType::DOUBLE) return;
-    const auto call = FollowUp(own->role, own->hit.attackEntity);
+    const auto call = FollowUpCall(own->role, own->hit.attackEntity);
     if (OnEnemy()) {
         GBehaviourExtension::TimeCor(own->role, repeatHitTimer, repeatHitSeconds, call);
     } else if (OnPlayer() && !GBehaviourExtension::IsTimeCoring(own->role, repeatHitTimer)) {

@@ -246,32 +246,49 @@ void Prosthesis_25::OnBulletInEffect(const Payload& msg) {
         .SetTarget(bullet->GetTransform());
 }
 
-// ---- Prosthesis_131
+// ---- TimedBoostItem
 
-void Prosthesis_131::SetUpToBody() {
-    ScriptedItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("RoleHitted", &Prosthesis_131::OnHitted);
-}
-
-void Prosthesis_131::RemoveFromBody() {
+void TimedBoostItem::RemoveFromBody() {
     ScriptedItem::RemoveFromBody();
     EndBoost();
 }
 
-void Prosthesis_131::WeaponRemove(Ref<GWeaponBase> gun) {
+void TimedBoostItem::WeaponRemove(Ref<GWeaponBase> gun) {
     ScriptedItem::WeaponRemove(gun);
-    boostGun.TakeBack();  // The boost stays with the gun that it was given to.
+    boostGun.TakeBack();
+}
+
+void TimedBoostItem::StartBoost(float seconds) {
+    boost = StartRoutine(Boost(seconds));
+}
+
+Routine TimedBoostItem::Boost(float seconds) {
+    co_await GameSeconds(seconds);
+    EndBoost();
+}
+
+void TimedBoostItem::EndBoost() {
+    Routines::Stop(boost);
+    boost = {};
+    boostGun.TakeBack();
+    boostRole.TakeBack();
+}
+
+// ---- Prosthesis_131
+
+void Prosthesis_131::SetUpToBody() {
+    TimedBoostItem::SetUpToBody();
+    if (rolePackage && FirstCopy()) Listen("RoleHitted", &Prosthesis_131::OnHitted);
 }
 
 void Prosthesis_131::OnHitted(const Payload& msg) {
     const auto hit = HitOf(msg);
-    if (!hit || !hit->attackEntity || !HasWearer() || !IsWearer(msg[1].AsObject<RoleProperty>())) return;
-    if (Routines::IsRunning(boost)) return;
+    if (!hit || !hit->attackEntity || !HasWearer() || !IsWearer(msg[1].AsObject<RoleProperty>()) || Boosting()) return;
     if (OnEnemy()) {
         boostRole.Add(rolePro, &RoleProperty::moveSpeed, enemyBoostSpeed);
         for (const auto& gun : rolePackage->Weapons())
             boostGun.Add(gun, &GunStats::shootInterval, -gun->shootInterval * enemyBoostIntervalShare);
-        boost = StartRoutine(Boost(enemyBoostSeconds));
+        StartBoost(enemyBoostSeconds);
     } else if (OnPlayer()) {
         for (const auto& gun : rolePackage->Weapons()) {
             const auto* record = RecordOf(gun);
@@ -279,41 +296,19 @@ void Prosthesis_131::OnHitted(const Payload& msg) {
             boostGun.AddDownToZero(gun, &GunStats::gunRandomMess, -record->gunRandomMess);
             boostGun.Add(gun, &GunStats::shootInterval, -record->shootInterval * playerBoostIntervalShare);
         }
-        boost = StartRoutine(Boost(playerBoostSeconds));
+        StartBoost(playerBoostSeconds);
     }
-}
-
-Routine Prosthesis_131::Boost(float seconds) {
-    co_await GameSeconds(seconds);
-    EndBoost();
-}
-
-void Prosthesis_131::EndBoost() {
-    Routines::Stop(boost);
-    boost = {};
-    boostGun.TakeBack();
-    boostRole.TakeBack();
 }
 
 // ---- Prosthesis_136
 
 void Prosthesis_136::SetUpToBody() {
-    ScriptedItem::SetUpToBody();
+    TimedBoostItem::SetUpToBody();
     if (rolePackage && FirstCopy()) Listen("RoleHitted", &Prosthesis_136::OnHitted);
 }
 
-void Prosthesis_136::RemoveFromBody() {
-    ScriptedItem::RemoveFromBody();
-    EndBoost();
-}
-
-void Prosthesis_136::WeaponRemove(Ref<GWeaponBase> gun) {
-    ScriptedItem::WeaponRemove(gun);
-    boostGun.TakeBack();
-}
-
 void Prosthesis_136::OnHitted(const Payload& msg) {
-    if (!HitOf(msg) || !HasWearer() || !IsWearer(msg[1].AsObject<RoleProperty>()) || Routines::IsRunning(boost)) return;
+    if (!HitOf(msg) || !HasWearer() || !IsWearer(msg[1].AsObject<RoleProperty>()) || Boosting()) return;
     const GRoleEntityJsonInfoItem* row = OnEnemy()    ? GAssetMgr::GetEnemyRoleEntityInfo(rolePro->RoleName())
                                          : OnPlayer() ? GAssetMgr::GetPlayerRoleEntityInfo(rolePro->RoleName())
                                                       : nullptr;
@@ -325,17 +320,5 @@ void Prosthesis_136::OnHitted(const Payload& msg) {
         boostGun.Add(gun, &GunStats::damage, record->damage * rageDamageShare);
         boostGun.Add(gun, &GunStats::shootInterval, -record->shootInterval * rageIntervalShare);
     }
-    boost = StartRoutine(Boost());
-}
-
-Routine Prosthesis_136::Boost() {
-    co_await GameSeconds(rageSeconds);
-    EndBoost();
-}
-
-void Prosthesis_136::EndBoost() {
-    Routines::Stop(boost);
-    boost = {};
-    boostGun.TakeBack();
-    boostRole.TakeBack();
+    StartBoost(rageSeconds);
 }

@@ -72,35 +72,42 @@ private:
     Ref<Transform> effectTrans;  // The field, a child of the item while it is not flashing.
 };
 
-// A hit makes the wearer fight harder for a while: an enemy runs and fires faster, the player fires faster with no
-// spread.
-class Prosthesis_131 : public ScriptedItem {
+// The base of the boosts that a hit gives for a while. A boost stays with the gun that it was given to, and ends at
+// the latest when the item comes off.
+class TimedBoostItem : public ScriptedItem {
 public:
-    void SetUpToBody() override;
     void RemoveFromBody() override;
     void WeaponRemove(Ref<GWeaponBase> gun) override;
 
+protected:
+    bool Boosting() const { return Routines::IsRunning(boost); }
+    // Call once the changes are in the ledgers.
+    void StartBoost(float seconds);
+
+    StatLedger boostGun, boostRole;
+
 private:
-    void OnHitted(const Payload& msg);
     Routine Boost(float seconds);
     void EndBoost();
 
     RoutineId boost;
-    StatLedger boostGun, boostRole;
 };
 
-// A hit gives a boost of speed, damage and fire rate, taken from the wearer's and the gun's rows.
-class Prosthesis_136 : public ScriptedItem {
+// A hit makes the wearer fight harder for a while: an enemy runs and fires faster, the player fires faster with no
+// spread.
+class Prosthesis_131 : public TimedBoostItem {
 public:
     void SetUpToBody() override;
-    void RemoveFromBody() override;
-    void WeaponRemove(Ref<GWeaponBase> gun) override;
 
 private:
     void OnHitted(const Payload& msg);
-    Routine Boost();
-    void EndBoost();
+};
 
-    RoutineId boost;
-    StatLedger boostGun, boostRole;
+// A hit gives a boost of speed, damage and fire rate, taken from the wearer's and the gun's rows.
+class Prosthesis_136 : public TimedBoostItem {
+public:
+    void SetUpToBody() override;
+
+private:
+    void OnHitted(const Payload& msg);
 };

@@ -240,8 +240,9 @@ void Prosthesis_89::OnDie(const Payload& msg) {
     const Ref<SpriteRenderer> sprite = kill->dead->BodySprite();
     if (!sprite) return;
     const Vector3 centre = sprite->GetTransform()->Position();
-    for (const Vector3 point :
-         ColliderCalUtil::SpriteAddPolygonGatherInsidePoints(sprite, burstGrid, ConstDefine::RoleLayer)) {
+    // The picture's own layer: it lies on the role's shape, wherever the role's colliders are.
+    const auto layer = static_cast<LayerMask>(1) << sprite->Layer();
+    for (const Vector3 point : ColliderCalUtil::SpriteAddPolygonGatherInsidePoints(sprite, burstGrid, layer)) {
         const Ref<BulletBase> bullet = BulletBase::Take(burstBullet);
         if (!bullet) return;
         bullet->SetWorldPosition(centre + burstPull * (point - centre));

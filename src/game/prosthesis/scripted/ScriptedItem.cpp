@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/roles/IRoleActionListen.h"
 #include "game/weapon/GWeaponBase.h"
 
 bool ScriptedItem::IsOwnBullet(Ref<BulletBase> bullet) const {
@@ -22,4 +23,11 @@ std::string ScriptedItem::OwnTag() const {
 
 const GWeaponJsonInfoItem* ScriptedItem::RecordOf(Ref<GWeaponBase> gun) {
     return gun ? GAssetMgr::GetWeaponInfo(gun->GunID()) : nullptr;
+}
+
+std::function<void()> ScriptedItem::FollowUpCall(Ref<RoleProperty> role, Ref<GameEntityBase> entity) {
+    return [role, entity] {
+        if (!role) return;
+        if (const auto listen = role->GetComponent<IRoleActionListen>()) listen->Hitted(FollowUpHit(entity));
+    };
 }

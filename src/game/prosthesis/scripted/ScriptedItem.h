@@ -40,4 +40,6 @@ protected:
     static HitInfoStu FollowUpHit(Ref<GameEntityBase> entity) {
         return {.attackEntity = entity, .hitType = HitType::DOUBLE, .damage = 1};
     }
+    // Delivers a follow-up hit later, when the role is still there to take it.
+    static std::function<void()> FollowUpCall(Ref<RoleProperty> role, Ref<GameEntityBase> entity);
 };
