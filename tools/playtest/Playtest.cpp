@@ -8,6 +8,7 @@
 #include "engine/Scripting.h"
 #include "engine/input/Input.h"
 #include "game/core/Core.h"
+#include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/time/TimeCallCoroutine.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -29,7 +30,6 @@ constexpr int noteFrame = 4;  // Of a level scene, when what lives is counted.
 
 // Game seconds without progress, and in all, after which a run counts as stuck.
 constexpr double stuckSeconds = 150, idleStuckSeconds = 600, longestRun = 45 * 60;
-constexpr int randomFrames = 18000;
 constexpr int fightFramesBeforeShot = 180, viewSettleFrames = 40, endViewFrames = 90;
 
 // FNV-1a, over the bytes of plain values.
@@ -124,6 +124,13 @@ Ref<Transform> Playtest::WayToTitle() {
     return shown(Scenes::Find<UITouchUI>(Inactive::Include), "main/pause");
 }
 
+void Playtest::Relaunch() {
+    fingers.LiftAll();
+    Input::FeedReleaseAll();
+    GameInit::ClearGameAsset();
+    Scenes::Load(titleScene);
+}
+
 bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
     if (runsMade++ == 0) Scenes::Load(firstScene);
     int framesOnTitle = 0, framesToTap = 0;
@@ -133,16 +140,18 @@ bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
         if (framesOnTitle > titleSettleFrames) {
             if (options.from == "floor" && GameMgr::FirstTeachRoom()) GameMgr::CrossTeachRoom();
             Random::Seed(seed);
-            // The random player finds its own way in.
-            if (options.player != "random") fingers.TapNode(title->GetTransform()->Find("start"));
+            fingers.TapNode(title->GetTransform()->Find("start"));
             return true;
         }
         // A run that ended in a death leaves the end view, whose back button leads to the title; one that was left
-        // midway goes there through the pause view.
+        // midway goes there through the pause view. The tutorial has no pause view: a player who leaves it midway
+        // closes the game and starts it again, which the playtest does by going to the title as the program starts.
         if (--framesToTap <= 0) {
             framesToTap = titleSettleFrames;
             if (const Ref<Transform> button = WayToTitle()) {
                 fingers.TapNode(button);
+            } else if (GameMgr::ViewSite() == UserViewSite::TEACH) {
+                Relaunch();
             } else if (Scenes::Current() != titleScene) {
                 Input::FeedKey(KeyCode::Escape, true);
                 Input::FeedKey(KeyCode::Escape, false);
@@ -171,7 +180,6 @@ RunReport Playtest::Run(std::uint32_t seed) {
     int framesInLevel = 0;
     lastProgressFrame = firstFrame;
     Hasher hasher;
-    const bool randomly = options.player == "random";
     const double patience = options.player == "idle" ? idleStuckSeconds : stuckSeconds;
 
     for (;;) {
@@ -181,14 +189,10 @@ RunReport Playtest::Run(std::uint32_t seed) {
         if (victory || death) {
             report.outcome = victory ? "victory" : "death";
             if (death && report.where.empty()) report.where = Where();
-            if (!randomly) break;
-        }
-        if (randomly && frames >= randomFrames) {
-            report.outcome = "timeout";
             break;
         }
-        if (!randomly && ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||
-                          frames * Clock::fixedStep > longestRun)) {
+        if ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||
+            frames * Clock::fixedStep > longestRun) {
             report.outcome = "stuck";
             report.where = Where();
             if (window) Shoot(fmt::format("{}-stuck", seed));

@@ -53,6 +53,8 @@ private:
     // Through the game's own menus: from an end view back to the title, and into the game by its start button.
     bool StartFromTitle(std::uint32_t seed, RunReport& report);
     static Ref<Transform> WayToTitle();
+    // Where no menu leads to the title, as in the tutorial: as if the program were closed and started again.
+    void Relaunch();
     void Step(RunReport& report);
     void Note(RunReport& report);
     void Shoot(const std::string& name);

@@ -1,6 +1,8 @@
 #include "engine/audio/SoundLog.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GameCollectTool.h"
@@ -9,6 +11,7 @@
 #include "game/ui/menus/UIGameEndView.h"
 #include "game/ui/menus/UIGameSetting.h"
 #include "game/ui/menus/UIStartScene.h"
+#include "support/TemporaryFolder.h"
 #include "support/ViewTest.h"
 
 class MenuTest : public ViewTest {
@@ -97,6 +100,56 @@ TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsI
     }
 }
 
+TEST_F(MenuTest, ThePausePanelIsAsTallAsTheButtonsThatItShows) {
+    // In canvas units, from the panel's bottom edge to that of the last button that it shows.
+    const auto marginBelowTheButtons = [] {
+        const Ref<Transform> panel = Node("gameSetting/main/panel");
+        Ref<Transform> last;
+        for (const Ref<Transform> button : panel->Find("buttons")->Children()) {
+            if (button->GetSceneObject()->ActiveSelf()) last = button;
+        }
+        const auto bottom = [](Ref<Transform> node) {
+            return node->Position().y * 540 -
+                   RectNode::Of(*node)->Height() / 2;  // 2160 canvas units span 4 world units
+        };
+        return bottom(last) - bottom(panel);
+    };
+    LoadScene("FirstFloor");
+    using enum UserViewSite;
+    std::vector<float> margins, heights;
+    for (const UserViewSite site : {WARGAME, LAND, WARGAME}) {
+        Send("UserEnterViewSite", {site});
+        PressKey(KeyCode::Escape);
+        Step();
+        margins.push_back(marginBelowTheButtons());
+        heights.push_back(RectNode::Of(*Node("gameSetting/main/panel"))->Height());
+        PressKey(KeyCode::Escape);
+    }
+    EXPECT_NEAR(margins[1], margins[0], 1);
+    EXPECT_NEAR(margins[2], margins[0], 1);
+    EXPECT_NEAR(heights[0] - heights[1], 210 + 50, 1);  // a button and the gap above it
+    EXPECT_EQ(heights[2], heights[0]);
+}
+
+TEST_F(MenuTest, AWindowThatLosesTheFocusPausesAFightAsThePauseButtonDoesAndNeverUnpausesIt) {
+    LoadScene("FirstFloor");
+    using enum UserViewSite;
+    for (const UserViewSite site : {LAND, WARGAME}) {
+        Send("UserEnterViewSite", {site});
+        Input::FeedFocusLost();
+        Step();
+        EXPECT_TRUE(Shown("gameSetting/main")) << EnumName(site);
+        EXPECT_TRUE(GameMgr::GamePause());
+        // Turning away once more leaves the pause as it is.
+        Input::FeedFocusLost();
+        Step();
+        EXPECT_TRUE(Shown("gameSetting/main"));
+        EXPECT_TRUE(GameMgr::GamePause());
+        Tap(PixelOf(Node("gameSetting/main/panel/buttons/continue")));
+        EXPECT_FALSE(GameMgr::GamePause());
+    }
+}
+
 TEST_F(MenuTest, ThePauseViewRestartsTheFloorOrGoesBackToTheTitleBehindTheCurtain) {
     int cleared = 0;
     MessageCenter::RegisterOneResquest("ClearGameAsset", [&] { ++cleared; });
@@ -156,6 +209,21 @@ TEST_F(MenuTest, TheSettingsSwitchMusicSoundsAndLanguageAndStoreThemOnlyWhenLeft
     Tap(PixelOf(Node("settingView/main/clear")));
     EXPECT_FALSE(Preferences::Has("GameConfigData"));
     EXPECT_EQ(GAssetMgr::IntCode(), "EN");
+}
+
+TEST_F(MenuTest, ASettingSwitchedInTheSettingsIsStoredWhenTheGameQuitsBeforeTheBackButton) {
+    const TemporaryFolder folder;
+    Preferences::Open(folder.Path());
+    LoadScene("StartScene");
+    TapTitle("settings");
+    Tap(PixelOf(Node("settingView/main/music/toggle")));
+    Tap(PixelOf(Node("settingView/main/language/right")));
+    engine.reset();
+
+    Preferences::Open(folder.Path());
+    const std::string stored = Preferences::GetString("GameConfigData");
+    EXPECT_THAT(stored, testing::HasSubstr(R"("musicEnable":false)"));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("language":"EN")"));
 }
 
 TEST_F(MenuTest, ThePlayTimeIsWrittenInDaysHoursMinutesAndSecondsWithoutTheEmptyOnes) {
