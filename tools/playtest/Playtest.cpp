@@ -76,6 +76,12 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
         ++roomsEntered;
         framesInFight = 0;
     });
+    MessageCenter::RegisterResquest("EnemyBorn", [this](const Payload& msg) {
+        for (const Ref<SceneObject> enemy : Util::ObjConvertObj<std::vector<Ref<SceneObject>>>(msg, 1)) {
+            const Ref<RoleProperty> role = enemy ? enemy->GetComponent<RoleProperty>() : nullptr;
+            if (role) ++met[role->RoleName()];
+        }
+    });
     // A view is shot once it has settled.
     MessageCenter::RegisterResquest("UIFullScreenViewOpen", [this](const Payload& msg) {
         if (msg.Size() > 0 && Util::ObjConvertObj<bool>(msg, 0)) viewShotFrame = Clock::Frame() + viewSettleFrames;
@@ -165,6 +171,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
     style = MakeStyle(seed);
     victory = death = false;
     roomsEntered = 0;
+    met.clear();
     shotsTaken.clear();
     viewsShot = 0;
     if (!StartFromTitle(seed, report)) return report;
@@ -214,6 +221,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
     Input::FeedReleaseAll();
 
     report.rooms = roomsEntered;
+    report.met = met;
     report.seconds = (Clock::Frame() - firstFrame) * Clock::fixedStep;
     hasher.Add(report.rooms);
     hasher.Add(Clock::Frame() - firstFrame);

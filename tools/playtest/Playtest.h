@@ -37,6 +37,8 @@ struct RunReport {
     int objects = 0, tweens = 0, timers = 0, handlers = 0;
     // The objects by their paths and the handlers by their messages, to tell what grows.
     std::map<std::string, int> objectNames, handlerNames;
+    // The enemies that the waves brought, by kind.
+    std::map<std::string, int> met;
 };
 
 class Playtest {
@@ -69,6 +71,7 @@ private:
     // Set by the hub.
     bool victory = false, death = false;
     int roomsEntered = 0;
+    std::map<std::string, int> met;
     std::int64_t lastProgressFrame = 0;
     std::set<std::string> shotsTaken;
     int framesInFight = 0;

@@ -157,6 +157,12 @@ public:
     std::string smokePath;
 
 protected:
+    // What a hit does, for every kind that judges its hits by itself.
+    static constexpr float sameWallDegrees = 5;  // Two wall contacts closer than this around the bullet are one.
+    static constexpr float slayDamage = 1000;
+    static constexpr float pushPerThrust = 0.004f;
+    static constexpr float slowSeconds = 5, slowFactor = 0.5f;
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;

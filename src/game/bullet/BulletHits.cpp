@@ -11,13 +11,8 @@
 
 namespace {
 
-constexpr float sameWallDegrees = 5;
 constexpr float hitLockSeconds = 0.5f;
 constexpr float hitCoolDownSeconds = 0.2f;
-constexpr float slayDamage = 1000;
-constexpr float pushPerThrust = 0.004f;
-constexpr float slowSeconds = 5;
-constexpr float slowFactor = 0.5f;
 constexpr float divideDegrees = 45;
 constexpr int bounceCopyDegrees = 30;
 

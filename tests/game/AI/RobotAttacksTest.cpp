@@ -1,6 +1,7 @@
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/robots/Monster_1Action.h"
 #include "game/AI/robots/Robot_4AIB.h"
+#include "game/AStar/AStarMgr.h"
 #include "game/bullet/kinds/BulletLine4.h"
 #include "game/weapon/robots/Robot4SelfWeapon.h"
 
@@ -61,6 +62,21 @@ TEST_F(RobotAttacksTest, TheLungerRollsAtWhereThePlayerStoodAndFollowsAgainOnceA
     EXPECT_TRUE(StepUntil([&] { return lunger->GetRoleState() == RoleState::WALK; }, 2)) << "it stands for good";
     ASSERT_TRUE(StepUntil([&] { return body->roll; }, 9));
     EXPECT_GT(Clock::Time() - rolled, 11) << "it rolls twice running";
+}
+
+// Rolling straight at a wall and on, it glances off each wall it meets and never leaves the room.
+TEST_F(RobotAttacksTest, TheLungersRollStaysInTheRoom) {
+    PlacePlayer(At(9, 1));
+    const Ref<AIBehaviour> lunger = BringWaveEnemy("lunger", At(9, 11));
+    const Ref<Monster_1Action> body = lunger->GetComponent<Monster_1Action>();
+    ASSERT_TRUE(StepUntil([&] { return body->roll; }, 8));
+    PlacePlayer(At(1, 11));
+    const AStarBase& grid = AStarMgr::GetStarBase();
+    for (int frame = 0; body->roll && frame < 600; ++frame) {
+        Step();
+        const AStarNode* cell = grid.GetNodeByPosition(lunger->GetTransform()->Position());
+        ASSERT_TRUE(cell) << "it rolled out of the room, to " << PositionOf(lunger).x << ", " << PositionOf(lunger).y;
+    }
 }
 
 TEST_F(RobotAttacksTest, ThePoppersBurstGrowsWithTheRoomsAngerAndItRisesBesideThePlayer) {

@@ -59,8 +59,9 @@ void Monster_1Action::Roll() {
     }
 }
 
+// About the normal from the wall to the middle of the ball: the feet may already stand over the wall's edge.
 void Monster_1Action::BounceBarrier(Vector3 point) {
-    const Vector2 away = Vector2(GetTransform()->Position() - point);
+    const Vector2 away = Vector2((massCenter ? massCenter : GetTransform())->Position() - point);
     if (glm::length(away) <= 0) return;
     const Vector2 normal = Normalized(away);
     const Vector2 way(heading);

@@ -23,9 +23,7 @@ constexpr float rocketPuffInterval = 0.2f;
 }  // namespace
 
 void DogRocketBullet::Describe(Fields<DogRocketBullet>& fields) {
-    // Nothing launches the rocket with a damage of its own, so its template gives one.
     fields.Inherit<BulletBase>()
-        .Add("damage", static_cast<float DogRocketBullet::*>(&BulletData::damage))
         .Add("moveSpeed", &DogRocketBullet::moveSpeed)
         .Add("dogSmokePath", &DogRocketBullet::dogSmokePath, Names::Template)
         .Add("dogSmokePos", &DogRocketBullet::dogSmokePos)

@@ -14,11 +14,6 @@ namespace {
 constexpr const char* laserClipProperty = "_ClipLeft";
 constexpr float laserHeadLength = 0.07f;         // Shown at launch, ahead of the start.
 constexpr float laserLengthPerDistance = 1.08f;  // The tail reaches a little behind the start.
-constexpr float laserSameWallDegrees = 5;
-constexpr float laserSlayDamage = 1000;
-constexpr float laserPushPerThrust = 0.004f;
-constexpr float laserSlowSeconds = 5;
-constexpr float laserSlowFactor = 0.5f;
 
 }  // namespace
 
@@ -58,7 +53,7 @@ void LaserLightBullet::HitAnalyzeUpdate() {
 bool LaserLightBullet::HitWall(Vector2 point) {
     const float angle = AngleOf(point - Vector2(GetTransform()->Position()));
     const bool isFirst = previousBarrierAngle == noBarrierAngle;
-    if (!isFirst && std::abs(WrapAngle(angle - previousBarrierAngle)) <= laserSameWallDegrees) return false;
+    if (!isFirst && std::abs(WrapAngle(angle - previousBarrierAngle)) <= sameWallDegrees) return false;
     if (BounceCount() <= 0) {
         SetSpeed(0);
     } else {
@@ -78,10 +73,10 @@ void LaserLightBullet::HitTarget(Ref<Transform> hitObj) {
         // A bullet that can be shot down passes for a role, but has no numbers to ask for: it is hit as any bullet
         // hits it.
         if (hitObj->GetComponent<BulletRoleEntity>()) {
-            listener->Hitted({.attackEntity = this, .damage = slays ? laserSlayDamage : damage});
+            listener->Hitted({.attackEntity = this, .damage = slays ? slayDamage : damage});
         } else if (const Ref<RoleProperty> role = listener->GetRoleProperty()) {
             if (slays) {
-                listener->Hitted({.damage = laserSlayDamage});
+                listener->Hitted({.damage = slayDamage});
             } else if (role->RoleType() == RoleTypeEnum::ENEMY) {
                 listener->Hitted({.damage = damage});
             } else if (role->RoleType() == RoleTypeEnum::PLAYER) {
@@ -89,11 +84,11 @@ void LaserLightBullet::HitTarget(Ref<Transform> hitObj) {
             }
         }
         if (!flight) return;
-        listener->Thrust(Vector2(direct) * thrust * laserPushPerThrust);
+        listener->Thrust(Vector2(direct) * thrust * pushPerThrust);
     }
     BulletDisapperLight(GetTransform()->Position());
     if (listener && hitSlowSec > 0) {
-        listener->SlowDown(laserSlowSeconds, laserSlowFactor, recyclePath + std::to_string(hitObj->Id()));
+        listener->SlowDown(slowSeconds, slowFactor, recyclePath + std::to_string(hitObj->Id()));
     }
     if (!flight) return;
     if (canDivide) {
