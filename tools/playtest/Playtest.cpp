@@ -182,6 +182,10 @@ RunReport Playtest::Run(std::uint32_t seed) {
             if (death && report.where.empty()) report.where = Where();
             break;
         }
+        if (options.mostSeconds > 0 && frames * Clock::fixedStep >= options.mostSeconds) {
+            report.outcome = "timeout";
+            break;
+        }
         if ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||
             frames * Clock::fixedStep > longestRun) {
             report.outcome = "stuck";
