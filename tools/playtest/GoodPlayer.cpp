@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "Fingers.h"
+#include "RevivalOffer.h"
 #include "engine/ui/Label.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/ConstDefine.h"
@@ -18,6 +19,7 @@
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RolePackage.h"
 #include "game/roles/RoleProperty.h"
+#include "game/ui/base/UICamera.h"
 #include "game/ui/controls/UITouchUI.h"
 #include "game/ui/inventory/UIRoleInfo.h"
 #include "game/weapon/GGunTable.h"
@@ -59,6 +61,9 @@ constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer
 
 // Frames in which the way to its goal must have grown shorter by so much, or it is held back.
 constexpr int blockedFrames = 90, jiggleFrames = 15;
+
+// In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button.
+constexpr int skillTapFrames = 45, keyItemTapFrames = 300;
 constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
@@ -121,6 +126,10 @@ int FreeSites() {
 
 void GoodPlayer::Play(Fingers& fingers) {
     ++frame;
+    if (AnswerRevivalOffer(fingers, true)) {
+        doing = "watches an advert for its revival";
+        return;
+    }
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const int room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Id()
                                             : static_cast<int>(std::hash<std::string>()(Scenes::Current()) & 0xffffff);
@@ -194,6 +203,7 @@ void GoodPlayer::Play(Fingers& fingers) {
         }
         canFight = seen || fightSpot;
         doing = fmt::format("fights {} at ({:.1f}, {:.1f})", target->GetSceneObject()->Name(), aimAt.x, aimAt.y);
+        if (seen) UseSkills(fingers);
     }
 
     if (ownGun) {
@@ -677,4 +687,16 @@ Vector2 GoodPlayer::Dodge(Vector2 feet, Vector2 wanted, float speed) const {
         if (cost < bestCost) best = push, bestCost = cost;
     }
     return best;
+}
+
+void GoodPlayer::UseSkills(Fingers& fingers) {
+    const auto shown = [](std::string_view path) {
+        const Ref<Transform> node = UICamera::mCamera ? UICamera::mCamera->GetTransform()->Find(path) : nullptr;
+        return node && node->ActiveInHierarchy() ? node : nullptr;
+    };
+    if (const auto skill = shown("hud/skill/main/box"); skill && frame % skillTapFrames == 0) {
+        fingers.TapNode(skill);
+    } else if (const auto keys = shown("hud/touchUI/main/keyItem/button"); keys && frame % keyItemTapFrames == 0) {
+        fingers.TapNode(keys);
+    }
 }
