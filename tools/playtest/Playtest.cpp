@@ -122,7 +122,7 @@ void Playtest::Relaunch() {
     fingers.LiftAll();
     Input::FeedReleaseAll();
     GameInit::ClearGameAsset();
-    Scenes::Load(titleScene);
+    Scenes::Load(firstScene);
 }
 
 bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
