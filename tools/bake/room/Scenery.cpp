@@ -9,7 +9,8 @@ namespace bake {
 namespace {
 
 // Depths: smaller is nearer. Whatever stands on the floor takes its depth from its height, as the roles do.
-constexpr double kBackdropZ = 1.01, kWallTopZ = 1.005, kGroundZ = 1, kTrimZ = 0.995, kShadowZ = 0.98, kFaceZ = 0.88, kPostZ = 0.875;
+constexpr double kBackdropZ = 1.01, kWallTopZ = 1.005, kGroundZ = 1, kTrimZ = 0.995, kShadowZ = 0.98, kFaceZ = 0.88,
+                 kPostZ = 0.875;
 constexpr double kRimZ = 0.86, kZPerUnit = 0.01;
 const std::map<std::string, double> kLayerZ = {{"floor", 0.99}, {"light", 0.96}, {"wall", 0.87}, {"doorway", 0.85}};
 
