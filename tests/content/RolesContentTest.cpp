@@ -1,5 +1,6 @@
 #include "content/ContentTest.h"
 #include "engine/physics/Collider.h"
+#include "game/AI/EnemyKinds.h"
 #include "game/prosthesis/GGoodsBase.h"
 #include "game/roles/RoleProperty.h"
 #include "game/roles/minions/SmallRoleEntity.h"
@@ -50,4 +51,16 @@ TEST_F(ContentTest, WhatLiesAboutToBeTakenIsGoods) {
         EXPECT_EQ(root->Tag(), ConstDefine::GoodsTag) << path;
     }
     EXPECT_GT(goods, 20);
+}
+
+// The tests that run across a family of enemies find a new kind through its family.
+TEST_F(ContentTest, EveryEnemyOfTheAssetTableHasAFamily) {
+    for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().roleInfos) {
+        if (GAssetMgr::GetPlayerRoleEntityInfo(row.nameID)) continue;
+        EXPECT_TRUE(EnemyFamilies().contains(row.nameID)) << row.nameID << " has no family in EnemyKinds.h";
+    }
+    for (const auto& [kind, family] : EnemyFamilies()) {
+        EXPECT_TRUE(std::ranges::count(GAssetMgr::AssetPrefabJsonData().roleInfos, kind, &GAssetPrefabInfo::nameID))
+            << kind << " is not in the asset table";
+    }
 }

@@ -1,4 +1,5 @@
 #include "engine/time/Routines.h"
+#include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/robots/Monster_1Action.h"
 #include "game/bullet/kinds/BulletLine4.h"
@@ -68,6 +69,12 @@ protected:
             if (kind != table.end()) kinds.push_back(*kind);
         }
         EXPECT_EQ(kinds.size(), table.size()) << "a kind of the table is not in the asset table";
+        // The robots tried elsewhere: the launcher's and the dasher's and caster's own tests.
+        const std::set<std::string> triedApart = {"dasher", "caster", "launcher", "drone"};
+        for (const std::string& robot : KindsOf(EnemyFamily::Robot)) {
+            EXPECT_TRUE(triedApart.contains(robot) || std::ranges::count(table, robot, &RobotKind::nameID))
+                << robot << " has no row here";
+        }
         return kinds;
     }
 

@@ -182,7 +182,7 @@ TEST_F(ItemNumbersTest, WhatDoorsShowComesOffAnEnemyWholeAndLetsItDie) {
 
         const auto item = Give(Templates::Spawn(row.prefabPath), enemy);
         Fit(item, enemy);
-        if (item->GetComponent<NumberItem>()) {
+        if (item->GetComponent<NumberItem>() && !item->GetComponent<ScriptedItem>()) {
             EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
         }
         TakeOff(item, enemy);

@@ -1,5 +1,6 @@
 // The monsters in the sorting hall, whose middle is open floor, brought in as waves bring them.
 #include "engine/render/SpriteRenderer.h"
+#include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/gun/NormalGunAIB.h"
 #include "game/AI/monsters/NMonster_2AIB.h"
@@ -55,22 +56,9 @@ protected:
     }
 };
 
-// The monsters of the asset table: the enemies of its own that a wave may bring, guns aside.
-std::vector<std::string> Monsters() {
-    std::vector<std::string> kinds;
-    for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().roleInfos) {
-        const auto* numbers = GAssetMgr::GetEnemyRoleEntityInfo(row.nameID);
-        const Ref<SceneObject> enemy = Templates::Load(row.prefabPath);
-        if (numbers && numbers->enemyType == EnemyTypeEnum::NORMAL && enemy && !enemy->GetComponent<NormalGunAIB>()) {
-            kinds.push_back(row.nameID);
-        }
-    }
-    return kinds;
-}
-
 // Each stands in the room, takes a hit, dies once, and leaves nothing running once its death has played out.
 TEST_F(MonsterTest, EveryMonsterFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
-    const std::vector<std::string> kinds = Monsters();
+    const std::vector<std::string> kinds = KindsOf(EnemyFamily::Monster);
     EXPECT_GE(kinds.size(), 6u);
     for (const std::string& kind : kinds) {
         SCOPED_TRACE(kind);
