@@ -30,9 +30,11 @@ endfunction()
 if(SCRAPHEART_SANITIZE)
     set(floor_runs 1)
     set(many_runs 4)
+    set(random_limit --seconds 300)
 else()
     set(floor_runs 2)
     set(many_runs 20)
+    set(random_limit)
 endif()
 scrapheart_playtest(floor --seed 1 --runs ${floor_runs} --invulnerable)
 scrapheart_playtest(tutorial --seed 1 --from tutorial --invulnerable)
@@ -42,9 +44,12 @@ endif()
 scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
 # Runs in one process, which must leave nothing behind.
 scrapheart_playtest(runs --seed 21 --runs ${many_runs} --player idle)
-scrapheart_playtest(random --seed 1 --runs ${floor_runs} --player random)
-# A run through the tutorial, and one after it that must find the title again.
-scrapheart_playtest(random_tutorial --seed 92011 --runs 2 --from tutorial --player random)
+scrapheart_playtest(random --seed 1 --runs ${floor_runs} --player random ${random_limit})
+# A run that ends midway through the tutorial, which has no pause view, and one after it that must find the title.
+scrapheart_playtest(random_tutorial_left --seed 92011 --runs 2 --from tutorial --player random --seconds 60)
+if(NOT SCRAPHEART_SANITIZE)
+    scrapheart_playtest(random_tutorial --seed 92011 --runs 2 --from tutorial --player random)
+endif()
 
 # The real program in a virtual display, played a little with real keys and the mouse.
 find_program(XVFB Xvfb)

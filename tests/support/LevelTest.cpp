@@ -43,8 +43,9 @@ bool LevelTest::WalkTo(Vector2 goal, float seconds) {
 }
 
 void LevelTest::TakeGun() {
-    PlacePlayer({14.2f, 12.3f});
-    HoldMove({0, 1});
+    // The rifle's table, from the start's side.
+    PlacePlayer({14.2f, 12.1f});
+    HoldMove({0, -1});
     EXPECT_TRUE(StepUntil([] { return static_cast<bool>(PlayerPackage()->CurrentHandGun()); }, 2));
     ReleaseMove();
 }

@@ -128,7 +128,7 @@ void Playtest::Relaunch() {
     fingers.LiftAll();
     Input::FeedReleaseAll();
     GameInit::ClearGameAsset();
-    Scenes::Load(titleScene);
+    Scenes::Load(firstScene);
 }
 
 bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
@@ -189,6 +189,10 @@ RunReport Playtest::Run(std::uint32_t seed) {
         if (victory || death) {
             report.outcome = victory ? "victory" : "death";
             if (death && report.where.empty()) report.where = Where();
+            break;
+        }
+        if (options.mostSeconds > 0 && frames * Clock::fixedStep >= options.mostSeconds) {
+            report.outcome = "timeout";
             break;
         }
         if ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||

@@ -19,7 +19,8 @@ struct PlaytestOptions {
     std::string from = "floor";   // or "tutorial"
     std::string player = "good";  // or "idle", "random"
     bool invulnerable = false;
-    std::string language;  // CN or EN; empty keeps what is stored.
+    double mostSeconds = 0;  // Of game time, after which a run ends as a timeout; 0 is no end.
+    std::string language;    // CN or EN; empty keeps what is stored.
     glm::ivec2 size{1920, 1080};
     std::filesystem::path shots;  // Empty: none.
     bool window = false;          // Shows every frame in a window of the display, as the program does.

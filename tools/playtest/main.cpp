@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
     arguments.add_option("--from", options.from, "Where a run starts")->check(CLI::IsMember({"tutorial", "floor"}));
     arguments.add_option("--player", options.player, "How it plays")->check(CLI::IsMember({"good", "idle", "random"}));
     arguments.add_flag("--invulnerable", options.invulnerable, "The player takes no harm");
+    arguments
+        .add_option("--seconds", options.mostSeconds, "Ends a run as a timeout after so many seconds of game time")
+        ->check(CLI::PositiveNumber);
     arguments.add_option("--language", options.language, "The game's language")->check(CLI::IsMember({"CN", "EN"}));
     arguments
         .add_option_function<std::string>(

@@ -8,9 +8,9 @@
 namespace {
 
 // Beside the room's three tables, where a fourth one fits.
-constexpr Vector2 sniperTableAt{11.4f, 12.0f};
+constexpr Vector2 sniperTableAt{11.4f, 11.3f};
 // Clear of tables, fixtures and the emblem, with floor for a target 1.2 below.
-constexpr Vector2 firingPoint{12.8f, 11.8f};
+constexpr Vector2 firingPoint{12.2f, 13.4f};
 
 class GunsInTheFirstRoomTest : public LevelTest, public testing::WithParamInterface<std::string> {
 protected:

@@ -9,7 +9,8 @@ namespace bake {
 namespace {
 
 // Depths: smaller is nearer. Whatever stands on the floor takes its depth from its height, as the roles do.
-constexpr double kBackdropZ = 1.01, kGroundZ = 1, kTrimZ = 0.995, kShadowZ = 0.98, kFaceZ = 0.88, kPostZ = 0.875;
+constexpr double kBackdropZ = 1.01, kWallTopZ = 1.005, kGroundZ = 1, kTrimZ = 0.995, kShadowZ = 0.98, kFaceZ = 0.88,
+                 kPostZ = 0.875;
 constexpr double kRimZ = 0.86, kZPerUnit = 0.01;
 const std::map<std::string, double> kLayerZ = {{"floor", 0.99}, {"light", 0.96}, {"wall", 0.87}, {"doorway", 0.85}};
 
@@ -33,6 +34,7 @@ public:
         AddBackdrop();
         for (const Cell cell : plan.Cells()) {
             if (!plan.IsWall(cell)) AddGround(cell);
+            if (IsCapped(cell)) Add("wallTop", Within(cell, 0.5, 0.5), kWallTopZ, theme.at("wall"));
         }
         for (const Cell cell : plan.Cells(FloorPlan::kTallFace)) {
             if (plan.FaceHeight(cell) > 0) AddFace(cell);
@@ -70,9 +72,16 @@ private:
 
     bool ShowsBackdrop(Cell corner) const {
         for (int i = 0; i < kBackdropTile * kBackdropTile; ++i) {
-            if (plan.IsWallTop(corner + Cell{i % kBackdropTile, i / kBackdropTile})) return true;
+            const Cell cell = corner + Cell{i % kBackdropTile, i / kBackdropTile};
+            if (plan.IsWallTop(cell) && !IsCapped(cell)) return true;
         }
         return false;
+    }
+
+    // Within the grid the tops of walls are solid blocks; beyond it lies the backdrop. A pocket of wall that showed
+    // the dark backdrop looked like a sunken grating that one could step into.
+    bool IsCapped(Cell cell) const {
+        return plan.IsWallTop(cell) && cell.x >= 0 && cell.y >= 0 && cell.x < room.Width() && cell.y < room.Height();
     }
 
     void AddGround(Cell cell) {
