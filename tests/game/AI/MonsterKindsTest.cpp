@@ -1,7 +1,7 @@
 // Every monster, met in a small room: it finds the player, gets about as its kind does, begins its casts on the frame
 // that its kind names, takes hits, dies once and leaves nothing running. The kinds are those of the asset table.
 #include "engine/render/SpriteRenderer.h"
-#include "game/AI/EnemyRoomTest.h"
+#include "game/AI/MonsterHallTest.h"
 #include "game/AI/boss/BossFir_AIB.h"
 #include "game/AI/gun/NormalGunAIB.h"
 #include "game/AI/trap/TrapEnemy_1AIB.h"
@@ -46,16 +46,10 @@ TEST_F(MonsterTableTest, EveryMonsterOfTheAssetTableHasARow) {
     EXPECT_GE(monsters, std::ssize(monsterKinds));
 }
 
-// In the sorting hall, whose middle is open floor.
-class MonsterKindsTest : public EnemyRoomTest, public testing::WithParamInterface<MonsterKind> {
+class MonsterKindsTest : public MonsterHallTest, public testing::WithParamInterface<MonsterKind> {
 protected:
-    static constexpr int hallRows = 13;
-
     void SetUp() override {
-        EnemyRoomTest::SetUp();
-        EnterRoom("room_5");
-        PlacePlayer(Cell(9, 8, hallRows));
-        Player()->SetGodMode(true);
+        MonsterHallTest::SetUp();
         MessageCenter::RegisterResquest("WeaponShootBegin", [casts = casts, enemy = enemy](const Payload& msg) {
             const auto weapon = Util::ObjConvertT<GWeaponBase>(msg, 0);
             if (!*enemy || !weapon || weapon->GetSceneObject() != (*enemy)->GetSceneObject()) return;

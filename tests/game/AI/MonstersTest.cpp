@@ -1,21 +1,12 @@
-// What sets the ambusher, the flyer and the burrower apart, in the sorting hall.
-#include "game/AI/EnemyRoomTest.h"
+// What sets the ambusher, the flyer and the burrower apart.
+#include "game/AI/MonsterHallTest.h"
 #include "game/AI/monsters/NMonster_13AIB.h"
 #include "game/weapon/monsters/NMonster13Weapon.h"
 
 namespace {
 
-class MonstersTest : public EnemyRoomTest {
+class MonstersTest : public MonsterHallTest {
 protected:
-    static constexpr int hallRows = 13;
-
-    void SetUp() override {
-        EnemyRoomTest::SetUp();
-        EnterRoom("room_5");
-        PlacePlayer(Cell(9, 8, hallRows));
-        Player()->SetGodMode(true);
-    }
-
     static void Hit(Ref<AIBehaviour> enemy) { enemy->Hitted({.enemyRole = Player(), .damage = 1}); }
 
     Ref<GFollowCom> Follower(Ref<AIBehaviour> enemy) { return enemy->GetRoleAction()->FollowCom(); }

@@ -16,8 +16,6 @@ constexpr float spotRange = 2, spotNearest = 0.01f, spotClearance = 0.02f;
 // A spot that it has not reached by then, because no path led there, is given up for another.
 constexpr float spotPatience = 3;
 
-constexpr int strokeFrame = 17;  // Of "MOVE".
-constexpr float beatSeconds = 0.8f;
 constexpr int chirpFrame = 36, layFrame = 48, loosenFrame = 56;  // Of "ATTACK".
 constexpr float muzzleRise = 0.1f;
 
@@ -48,10 +46,6 @@ int CastsFor(AngerLevel level) {
 
 void NMonster_12AIB::Describe(Fields<NMonster_12AIB>& fields) {
     fields.Inherit<AIBehaviour>();
-}
-
-void NMonster_12AIB::OnFirstFrame() {
-    AIBehaviour::OnFirstFrame();
 }
 
 void NMonster_12AIB::StartAction() {
