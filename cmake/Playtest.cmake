@@ -13,7 +13,8 @@ target_link_libraries(playtest PRIVATE CLI11::CLI11)
 target_precompile_headers(playtest PRIVATE <engine/base/Standard.h> <engine/Scripting.h>)
 add_dependencies(playtest content)
 
-# Plays in ./check, as a player would: through the floor without harm, idly until death, and at random.
+# Plays in ./check, as a player would: through the floor without harm, idly until death, and as the good player with
+# random mischief thrown in.
 function(scrapheart_playtest name)
     cmake_parse_arguments(PARSE_ARGV 1 run "" "EXPECT" "")
     add_test(NAME playtest_${name} COMMAND playtest ${run_UNPARSED_ARGUMENTS})
@@ -42,6 +43,8 @@ scrapheart_playtest(idle --seed 1 --player idle EXPECT death)
 # Runs in one process, which must leave nothing behind.
 scrapheart_playtest(runs --seed 21 --runs ${many_runs} --player idle)
 scrapheart_playtest(random --seed 1 --runs ${floor_runs} --player random)
+# A run through the tutorial, and one after it that must find the title again.
+scrapheart_playtest(random_tutorial --seed 92011 --runs 2 --from tutorial --player random)
 
 # The real program in a virtual display, played a little with real keys and the mouse.
 find_program(XVFB Xvfb)

@@ -1,5 +1,6 @@
-// The clips that the enemies wait on are long enough for the frames that they wait for. A clip that ends before its
-// frame never makes the call, and the enemy stands there for good.
+// The clips whose frames the code waits for are long enough to reach them: a clip that ends sooner never calls back,
+// and whatever waits on it stalls. The ambusher shows itself at frame 9 of APPEAR and hides from frame 12 of DISAPPEAR;
+// the flyer's push comes at frame 17 of MOVE and its fan at 48 and 56 of ATTACK; the burrower warns at 20 of QIANYAO.
 #include "content/ContentTest.h"
 #include "game/AI/monsters/NMonster_12AIB.h"
 #include "game/roles/animation/GFrameAnimaController.h"
@@ -9,28 +10,36 @@ namespace {
 struct ClipLength {
     const char* prefab;
     const char* type;
-    int leastFrames;  // One more than the last frame waited for, which counts from 0.
+    int frames;  // Exactly: the frames waited for, and what the clip shows after them, are what the code counts on.
 };
 
-const ClipLength clipLengths[] = {
-    {"prefabs/enemy/ambusher", "APPEAR", 10},  {"prefabs/enemy/ambusher", "DISAPPEAR", 13},
-    {"prefabs/enemy/flyer", "MOVE", 18},       {"prefabs/enemy/flyer", "ATTACK", 57},
-    {"prefabs/enemy/burrower", "QIANYAO", 21},
+constexpr ClipLength clipLengths[] = {
+    {"prefabs/enemy/brooder", "ATTACK-LEFT", 25}, {"prefabs/enemy/brooder", "ATTACK-RIGHT", 25},
+    {"prefabs/enemy/brooder", "DEAD_L", 61},      {"prefabs/enemy/brooder", "DEAD_R", 61},
+    {"prefabs/enemy/stomper", "WALK_F", 7},       {"prefabs/enemy/stomper", "WALK_FL", 7},
+    {"prefabs/enemy/stomper", "WALK_FR", 7},      {"prefabs/enemy/stomper", "WALK_B", 7},
+    {"prefabs/enemy/stomper", "WALK_BL", 7},      {"prefabs/enemy/stomper", "WALK_BR", 7},
+    {"prefabs/enemy/stomper", "WALK_L", 7},       {"prefabs/enemy/stomper", "WALK_R", 7},
+    {"prefabs/enemy/stalker", "ATTACK_F", 10},    {"prefabs/enemy/stalker", "ATTACK_FL", 10},
+    {"prefabs/enemy/stalker", "ATTACK_FR", 10},   {"prefabs/enemy/stalker", "ATTACK_B", 10},
+    {"prefabs/enemy/stalker", "ATTACK_BL", 10},   {"prefabs/enemy/stalker", "ATTACK_BR", 10},
+    {"prefabs/enemy/ambusher", "APPEAR", 15},     {"prefabs/enemy/ambusher", "DISAPPEAR", 16},
+    {"prefabs/enemy/flyer", "MOVE", 32},          {"prefabs/enemy/flyer", "ATTACK", 60},
+    {"prefabs/enemy/burrower", "QIANYAO", 24},
 };
 
 Ref<GFrameAnimaController> ClipsOf(const char* prefab) {
-    const Ref<SceneObject> enemy = Templates::Spawn(prefab);
-    return enemy ? enemy->GetComponent<GFrameAnimaController>() : nullptr;
+    const Ref<SceneObject> made = Templates::Spawn(prefab);
+    return made ? made->GetComponent<GFrameAnimaController>() : nullptr;
 }
 
-}  // namespace
-
-TEST_F(ContentTest, TheClipsThatEnemiesWaitOnReachTheFramesThatTheyWaitFor) {
-    for (const ClipLength& row : clipLengths) {
-        SCOPED_TRACE(fmt::format("{} {}", row.prefab, row.type));
-        const Ref<GFrameAnimaController> clips = ClipsOf(row.prefab);
+TEST_F(ContentTest, ClipsReachTheFramesThatTheCodeWaitsFor) {
+    for (const ClipLength& clip : clipLengths) {
+        SCOPED_TRACE(std::string(clip.prefab) + " " + clip.type);
+        const Ref<GFrameAnimaController> clips = ClipsOf(clip.prefab);
         ASSERT_TRUE(clips);
-        EXPECT_GE(clips->GetSpriteCountByType(row.type), row.leastFrames);
+        EXPECT_EQ(clips->GetSpriteCountByType(clip.type), clip.frames);
+        clips->GetSceneObject()->Destroy();
     }
 }
 
@@ -44,3 +53,5 @@ TEST_F(ContentTest, TheFlyersGlideOutlastsThePushOfItsStroke) {
     EXPECT_GE(static_cast<float>(glideFrames) * clips->GetAnimaSpeedByType("MOVE") * secondsPerSpeed,
               NMonster_12AIB::beatSeconds);
 }
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/AI/gun/NormalGunAIB.h"
+#include "game/AI/monsters/NMonster_5AIB.h"
 #include "game/AStar/AStarMgr.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GDoorCtr.h"
@@ -50,7 +51,8 @@ protected:
 
     Vector3 PositionOf(const char* child) const { return room->GetTransform()->Find(child)->Position(); }
 
-    // A gun robot is handed its gun by name; anything else fights with what its template gives it.
+    // A gun robot is handed its gun by name, and a brooder the side that it faces; anything else fights with what its
+    // template gives it.
     static void ExpectArmed(const std::vector<FloorEnemySpawnItemDetail>& details) {
         for (const auto& detail : details) {
             const GAssetPrefabInfo* asset = GAssetMgr::GetRoleAssetData(detail.enemyName);
@@ -59,6 +61,8 @@ protected:
             ASSERT_TRUE(enemy) << detail.enemyName;
             if (enemy->GetComponent<NormalGunAIB>()) {
                 EXPECT_TRUE(GAssetMgr::GetGunAssetData(detail.param)) << detail.enemyName << " has no gun";
+            } else if (enemy->GetComponent<NMonster_5AIB>()) {
+                EXPECT_TRUE(detail.param == "Left" || detail.param == "Right") << detail.enemyName << " faces nowhere";
             } else {
                 EXPECT_EQ(detail.param, "") << detail.enemyName;
             }

@@ -64,3 +64,15 @@ TEST_F(ContentTest, ATipThatNamesAButtonNamesItsKeyToo) {
         }
     }
 }
+
+// What the player finds, carries and fits is an item in every English text, so that no one takes two words for two
+// things.
+TEST_F(ContentTest, EnglishCallsAnItemAnItem) {
+    const auto table = nlohmann::json::parse(Resources::ReadText("data/InternationalMobileData").value());
+    GAssetMgr::SetIntCode("EN");
+    for (const auto& entry : table.at("EN").items()) {
+        std::string text = GAssetMgr::GetIntStr(entry.key());
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(text.find("prosthes"), std::string::npos) << entry.key();
+    }
+}

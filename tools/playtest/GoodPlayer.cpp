@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "Fingers.h"
+#include "RevivalOffer.h"
+#include "engine/ui/Label.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/ConstDefine.h"
 #include "game/core/Core.h"
@@ -17,6 +19,7 @@
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RolePackage.h"
 #include "game/roles/RoleProperty.h"
+#include "game/ui/base/UICamera.h"
 #include "game/ui/controls/UITouchUI.h"
 #include "game/ui/inventory/UIRoleInfo.h"
 #include "game/weapon/GGunTable.h"
@@ -58,6 +61,9 @@ constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer
 
 // Frames in which the way to its goal must have grown shorter by so much, or it is held back.
 constexpr int blockedFrames = 90, jiggleFrames = 15;
+
+// In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button.
+constexpr int skillTapFrames = 45, keyItemTapFrames = 300;
 constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
@@ -120,6 +126,10 @@ int FreeSites() {
 
 void GoodPlayer::Play(Fingers& fingers) {
     ++frame;
+    if (AnswerRevivalOffer(fingers, true)) {
+        doing = "watches an advert for its revival";
+        return;
+    }
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const int room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Id()
                                             : static_cast<int>(std::hash<std::string>()(Scenes::Current()) & 0xffffff);
@@ -127,6 +137,15 @@ void GoodPlayer::Play(Fingers& fingers) {
         fingers.LiftAll();
         doing = "waits for the player";
         return;
+    }
+    // The role panel, opened by a stray touch or key, is used as if it had opened it itself: to fit what it carries,
+    // and to be closed.
+    if (fitStep == 0 && GameMgr::GamePause()) {
+        const Ref<UIRoleInfo> panel = Scenes::Find<UIRoleInfo>();
+        if (panel && panel->IsDisplay()) {
+            fitFrames = 0;
+            fitStep = NextFitting() ? 1 : 5;
+        }
     }
     if (fitStep > 0 || GameMgr::GamePause() || !GInputMgr::TouchEnable()) {
         fingers.Move(std::nullopt);
@@ -184,6 +203,7 @@ void GoodPlayer::Play(Fingers& fingers) {
         }
         canFight = seen || fightSpot;
         doing = fmt::format("fights {} at ({:.1f}, {:.1f})", target->GetSceneObject()->Name(), aimAt.x, aimAt.y);
+        if (seen) UseSkills(fingers);
     }
 
     if (ownGun) {
@@ -467,6 +487,15 @@ std::optional<int> GoodPlayer::GoodsToBuy(Ref<MachineBuild> machine) {
     return best;
 }
 
+bool GoodPlayer::PriceShown(Ref<MachineBuild> machine, int place) {
+    const Ref<Transform> screen = machine->GetTransform()->Find("canvas/des");
+    const Ref<Transform> price = screen ? screen->Find("top/moy") : nullptr;
+    const Ref<Transform> shown = machine->GetTransform()->Find("window/shelf")->Child(place);
+    const auto* row = GAssetMgr::GetGoodsInfo(shown->GetSceneObject()->Name());
+    return row && price && screen->GetSceneObject()->ActiveInHierarchy() &&
+           price->GetComponent<Label>()->Text() == std::to_string(row->price);
+}
+
 bool GoodPlayer::Shop(Fingers& fingers, Vector2 feet, Vector2& push) {
     const Ref<MachineBuild> machine = Scenes::Find<MachineBuild>();
     if (shopDone || !machine) return false;
@@ -505,8 +534,8 @@ bool GoodPlayer::Shop(Fingers& fingers, Vector2 feet, Vector2& push) {
         shopFrames = 0;
         return true;
     }
-    // Stands on the pad for a moment, as a person reads the screen, and presses.
-    if (++shopFrames < padFrames) return true;
+    // Stands on the pad for a moment, as a person reads the screen, and presses once the price is up.
+    if (++shopFrames < padFrames || (!turning && !PriceShown(machine, *place))) return true;
     fingers.TapNode(pick);
     ++purchasesTried;
     shopFrames = shopWalkFrames = 0;
@@ -658,4 +687,16 @@ Vector2 GoodPlayer::Dodge(Vector2 feet, Vector2 wanted, float speed) const {
         if (cost < bestCost) best = push, bestCost = cost;
     }
     return best;
+}
+
+void GoodPlayer::UseSkills(Fingers& fingers) {
+    const auto shown = [](std::string_view path) {
+        const Ref<Transform> node = UICamera::mCamera ? UICamera::mCamera->GetTransform()->Find(path) : nullptr;
+        return node && node->ActiveInHierarchy() ? node : nullptr;
+    };
+    if (const auto skill = shown("hud/skill/main/box"); skill && frame % skillTapFrames == 0) {
+        fingers.TapNode(skill);
+    } else if (const auto keys = shown("hud/touchUI/main/keyItem/button"); keys && frame % keyItemTapFrames == 0) {
+        fingers.TapNode(keys);
+    }
 }

@@ -1,8 +1,8 @@
 // Plays as a careful player would: takes a gun, keeps a fair distance from enemies with a clear line to shoot along,
-// steps out of the way of their bullets, picks up what a fight leaves, buys at the vending machine, fits items, and
-// walks round cover to a door. It plays as a good person does rather than as a machine: a new bullet is noticed a
-// moment late, a dodge looks only a little ahead, the aim strays more the farther the target, and a new target is
-// found before it is shot at.
+// steps out of the way of their bullets, picks up what a fight leaves, buys at the vending machine, fits items, walks
+// round cover to a door, and watches the advert that revives it once a run. It plays as a good person does rather
+// than as a machine: a new bullet is noticed a moment late, a dodge looks only a little ahead, the aim strays more the
+// farther the target, and a new target is found before it is shot at.
 #pragma once
 
 #include <map>
@@ -30,6 +30,7 @@ private:
     };
 
     void SeeBullets();
+    void UseSkills(Fingers& fingers);
     // Where it points the aim stick at a target: a little off, and the more so the farther it is.
     Vector2 AimAt(Vector2 eye, Ref<RoleProperty> target);
     Ref<RoleProperty> ChooseTarget(Vector2 eye) const;
@@ -62,6 +63,8 @@ private:
     // The shelf's place of the goods most worth buying, if it can afford any that it has a use for.
     static std::optional<int> GoodsToBuy(Ref<MachineBuild> machine);
     static bool WorthShopping();
+    // Whether the machine's screen shows the price of the goods at that place of the shelf.
+    static bool PriceShown(Ref<MachineBuild> machine, int place);
     static std::optional<std::pair<Ref<Transform>, Ref<Transform>>> NextFitting();
 
     // The stick's push that follows the way to `goal`; zero on arrival.

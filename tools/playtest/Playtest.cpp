@@ -8,6 +8,7 @@
 #include "engine/Scripting.h"
 #include "engine/input/Input.h"
 #include "game/core/Core.h"
+#include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/time/TimeCallCoroutine.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -23,12 +24,12 @@
 namespace {
 
 constexpr const char* titleScene = "StartScene";
+constexpr const char* firstScene = "FirstScreen";  // As the program opens.
 constexpr int menuFrames = 60 * 60, titleSettleFrames = 60;
 constexpr int noteFrame = 4;  // Of a level scene, when what lives is counted.
 
 // Game seconds without progress, and in all, after which a run counts as stuck.
 constexpr double stuckSeconds = 150, idleStuckSeconds = 600, longestRun = 45 * 60;
-constexpr int randomFrames = 18000;
 constexpr int fightFramesBeforeShot = 180, viewSettleFrames = 40, endViewFrames = 90;
 
 // FNV-1a, over the bytes of plain values.
@@ -55,9 +56,10 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
     std::filesystem::create_directories(preferences);
 
     Vector2 windowSize(options.size);
-    if (!options.shots.empty()) {
-        std::filesystem::create_directories(options.shots);
-        window.emplace(Window::Options{.title = "Scrapheart playtest", .size = options.size, .offscreen = true});
+    if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    if (!options.shots.empty() || options.window) {
+        window.emplace(
+            Window::Options{.title = "Scrapheart playtest", .size = options.size, .offscreen = !options.window});
         windowSize = Vector2(window->PixelSize());
     }
     engine.emplace(EngineSetup{.contentFolder = Resources::DefaultFolder(),
@@ -116,8 +118,15 @@ Ref<Transform> Playtest::WayToTitle() {
     return shown(Scenes::Find<UITouchUI>(Inactive::Include), "main/pause");
 }
 
+void Playtest::Relaunch() {
+    fingers.LiftAll();
+    Input::FeedReleaseAll();
+    GameInit::ClearGameAsset();
+    Scenes::Load(titleScene);
+}
+
 bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
-    if (runsMade++ == 0) Scenes::Load(titleScene);
+    if (runsMade++ == 0) Scenes::Load(firstScene);
     int framesOnTitle = 0, framesToTap = 0;
     for (const std::int64_t end = Clock::Frame() + menuFrames; Clock::Frame() < end;) {
         const Ref<UIStartScene> title = Scenes::Find<UIStartScene>();
@@ -125,16 +134,18 @@ bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
         if (framesOnTitle > titleSettleFrames) {
             if (options.from == "floor" && GameMgr::FirstTeachRoom()) GameMgr::CrossTeachRoom();
             Random::Seed(seed);
-            // The random player finds its own way in.
-            if (options.player != "random") fingers.TapNode(title->GetTransform()->Find("start"));
+            fingers.TapNode(title->GetTransform()->Find("start"));
             return true;
         }
         // A run that ended in a death leaves the end view, whose back button leads to the title; one that was left
-        // midway goes there through the pause view.
+        // midway goes there through the pause view. The tutorial has no pause view: a player who leaves it midway
+        // closes the game and starts it again, which the playtest does by going to the title as the program starts.
         if (--framesToTap <= 0) {
             framesToTap = titleSettleFrames;
             if (const Ref<Transform> button = WayToTitle()) {
                 fingers.TapNode(button);
+            } else if (GameMgr::ViewSite() == UserViewSite::TEACH) {
+                Relaunch();
             } else if (Scenes::Current() != titleScene) {
                 Input::FeedKey(KeyCode::Escape, true);
                 Input::FeedKey(KeyCode::Escape, false);
@@ -162,7 +173,6 @@ RunReport Playtest::Run(std::uint32_t seed) {
     int framesInLevel = 0;
     lastProgressFrame = firstFrame;
     Hasher hasher;
-    const bool randomly = options.player == "random";
     const double patience = options.player == "idle" ? idleStuckSeconds : stuckSeconds;
 
     for (;;) {
@@ -172,14 +182,10 @@ RunReport Playtest::Run(std::uint32_t seed) {
         if (victory || death) {
             report.outcome = victory ? "victory" : "death";
             if (death && report.where.empty()) report.where = Where();
-            if (!randomly) break;
-        }
-        if (randomly && frames >= randomFrames) {
-            report.outcome = "timeout";
             break;
         }
-        if (!randomly && ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||
-                          frames * Clock::fixedStep > longestRun)) {
+        if ((Clock::Frame() - lastProgressFrame) * Clock::fixedStep > patience ||
+            frames * Clock::fixedStep > longestRun) {
             report.outcome = "stuck";
             report.where = Where();
             if (window) Shoot(fmt::format("{}-stuck", seed));
@@ -234,6 +240,11 @@ void Playtest::Step(RunReport& report) {
     }
 
     if (!window) return;
+    if (options.window && window->PollEvents()) {
+        window->Draw();
+        window->Present();
+    }
+    if (options.shots.empty()) return;
     const std::string room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Name() : Scenes::Current();
     framesInFight = LivingEnemyCount() > 0 ? framesInFight + 1 : 0;
     if (framesInFight == fightFramesBeforeShot) Shoot(fmt::format("{:02}-{}-fight", roomsEntered, room));
@@ -261,7 +272,7 @@ void Playtest::Note(RunReport& report) {
 }
 
 void Playtest::Shoot(const std::string& name) {
-    if (!shotsTaken.insert(name).second) return;
+    if (options.shots.empty() || !shotsTaken.insert(name).second) return;
     window->Draw();
     const std::filesystem::path file = options.shots / (name + ".png");
     if (!window->ReadPixels().SavePng(file)) fmt::print(stderr, "playtest: could not write {}\n", file.string());

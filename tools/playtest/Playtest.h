@@ -22,6 +22,7 @@ struct PlaytestOptions {
     std::string language;  // CN or EN; empty keeps what is stored.
     glm::ivec2 size{1920, 1080};
     std::filesystem::path shots;  // Empty: none.
+    bool window = false;          // Shows every frame in a window of the display, as the program does.
 };
 
 struct RunReport {
@@ -50,6 +51,8 @@ private:
     // Through the game's own menus: from an end view back to the title, and into the game by its start button.
     bool StartFromTitle(std::uint32_t seed, RunReport& report);
     static Ref<Transform> WayToTitle();
+    // Where no menu leads to the title, as in the tutorial: as if the program were closed and started again.
+    void Relaunch();
     void Step(RunReport& report);
     void Note(RunReport& report);
     void Shoot(const std::string& name);

@@ -15,6 +15,8 @@ constexpr float kMaxVolume = 16;
 // What is left at distance 1 of the whole sound, and of its treble.
 constexpr float kFarGain = 0.45f;
 constexpr float kFarTrebleGain = 0.03f;
+// Clips at least this long, in seconds, are held only while they sound.
+constexpr float kLongClip = 10;
 
 Mixer* current = nullptr;
 VoiceId lastId = 0;
@@ -55,7 +57,7 @@ Mixer::Mixer() : voices(kVoiceCount) {
 Mixer::~Mixer() {
     current = nullptr;
     for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
-    for (const auto& [path, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [path, buffer] : buffers) alDeleteBuffers(1, &buffer.id);
     alDeleteFilters(1, &muffler);
 }
 
@@ -63,6 +65,8 @@ VoiceId Mixer::Start(const SoundClip& clip, const VoiceSettings& settings) {
     Voice* voice = Spare();
     if (!voice) return 0;
     alSourceStop(voice->source);
+    alSourcei(voice->source, AL_BUFFER, 0);
+    ReleaseIdleLongBuffers();
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
     voice->id = ++lastId;
     Adjust(voice->id, settings);
@@ -110,13 +114,37 @@ Mixer::Voice* Mixer::Spare() {
 }
 
 unsigned Mixer::BufferOf(const SoundClip& clip) {
-    if (const auto found = buffers.find(clip.Path()); found != buffers.end()) return found->second;
+    if (const auto found = buffers.find(clip.Path()); found != buffers.end()) return found->second.id;
     const std::vector<int16_t> samples = StereoSamples(clip);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
                  clip.SampleRate());
-    return buffers[clip.Path()] = buffer;
+    buffers[clip.Path()] = {buffer, clip.Length() >= kLongClip};
+    return buffer;
+}
+
+// A stopped voice still holds its buffer, so it is asked what it plays.
+void Mixer::ReleaseIdleLongBuffers() {
+    for (auto entry = buffers.begin(); entry != buffers.end();) {
+        const auto heard = [&](const Voice& voice) {
+            ALint buffer = 0;
+            alGetSourcei(voice.source, AL_BUFFER, &buffer);
+            const ALint state = StateOf(voice.source);
+            return static_cast<ALuint>(buffer) == entry->second.id && (state == AL_PLAYING || state == AL_PAUSED);
+        };
+        if (!entry->second.isLong || std::ranges::any_of(voices, heard)) {
+            ++entry;
+            continue;
+        }
+        for (const Voice& voice : voices) {
+            ALint buffer = 0;
+            alGetSourcei(voice.source, AL_BUFFER, &buffer);
+            if (static_cast<ALuint>(buffer) == entry->second.id) alSourcei(voice.source, AL_BUFFER, 0);
+        }
+        alDeleteBuffers(1, &entry->second.id);
+        entry = buffers.erase(entry);
+    }
 }
 
 }  // namespace audio

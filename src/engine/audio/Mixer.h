@@ -49,9 +49,14 @@ private:
     Voice* Find(VoiceId id);
     Voice* Spare();
     unsigned BufferOf(const SoundClip& clip);
+    void ReleaseIdleLongBuffers();
 
+    struct Buffer {
+        unsigned id = 0;
+        bool isLong = false;  // Let go once no voice plays it, since a piece of music holds megabytes.
+    };
     std::vector<Voice> voices;
-    std::map<std::string, unsigned> buffers;  // by the clip's path
+    std::map<std::string, Buffer> buffers;  // by the clip's path
     unsigned muffler = 0;
 };
 

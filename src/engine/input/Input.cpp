@@ -15,13 +15,15 @@ struct KeyEvent {
 struct MouseMove {
     Vector2 position;
 };
-using Event = std::variant<Touch, KeyEvent, MouseMove>;
+struct FocusLoss {};
+using Event = std::variant<Touch, KeyEvent, MouseMove, FocusLoss>;
 
 struct State {
     std::vector<Event> queue;
     std::vector<Touch> touches;
     std::bitset<keyCount> held, changed;
     Vector2 mouse{}, pointer{};
+    bool focusLost = false;
 } state;
 
 std::size_t Index(KeyCode key) {
@@ -56,6 +58,11 @@ bool Apply(const KeyEvent& event) {
 bool Apply(const MouseMove& event) {
     if (state.changed[Index(KeyCode::MouseLeft)]) return false;
     state.mouse = state.pointer = event.position;
+    return true;
+}
+
+bool Apply(FocusLoss) {
+    state.focusLost = true;
     return true;
 }
 
@@ -106,8 +113,17 @@ void Input::FeedReleaseAll() {
     for (std::size_t key = 0; key < keyCount; ++key) FeedKey(static_cast<KeyCode>(key), false);
 }
 
+void Input::FeedFocusLost() {
+    state.queue.emplace_back(FocusLoss{});
+}
+
+bool Input::FocusLost() {
+    return state.focusLost;
+}
+
 void Input::BeginFrame() {
     state.changed.reset();
+    state.focusLost = false;
     std::erase_if(state.touches, [](const Touch& touch) { return touch.Lifted(); });
     for (Touch& touch : state.touches) touch.phase = TouchPhase::Stationary;
 

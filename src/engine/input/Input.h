@@ -55,6 +55,10 @@ public:
 
     // Lets go of every key and cancels every touch, as when the window loses the focus.
     static void FeedReleaseAll();
+    // The window was minimised or lost the focus: the player has turned to something else.
+    static void FeedFocusLost();
+    // In the frame after the window lost the focus.
+    static bool FocusLost();
 
 private:
     friend class Engine;

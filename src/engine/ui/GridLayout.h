@@ -9,6 +9,7 @@ public:
     static void Describe(Fields<GridLayout>& fields);
 
     void Arrange();
+    Vector2 Spacing() const { return spacing; }
 
 private:
     int columns = 0;

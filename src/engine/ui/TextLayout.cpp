@@ -34,14 +34,48 @@ TextLine Measured(std::u32string_view characters) {
     return line;
 }
 
+// A single ideograph, with or without the punctuation that clings to it.
+bool IsLoneIdeograph(std::u32string_view line) {
+    int ideographs = 0;
+    for (const char32_t character : line) {
+        if (character == U' ' || neverFirst.find(character) != neverFirst.npos) continue;
+        if (character < firstIdeograph) return false;
+        ++ideographs;
+    }
+    return ideographs == 1;
+}
+
+// A paragraph of ideographs must not end in one alone on its line, which reads as left over: the line before gives
+// up its last one to it, where both still fit.
+void KeepCompanyWithTheLastCharacter(std::u32string_view paragraph, float maxWidth, std::vector<std::size_t>& lengths) {
+    const std::size_t count = lengths.size();
+    if (count < 2 || !IsLoneIdeograph(paragraph.substr(paragraph.size() - lengths.back()))) return;
+    const std::size_t lastStart = paragraph.size() - lengths.back(), lineStart = lastStart - lengths[count - 2];
+    for (std::size_t at = lastStart - 1; at > lineStart + 1; --at) {
+        if (!CanBreakBetween(paragraph[at - 1], paragraph[at])) continue;
+        if (Measured(paragraph.substr(at)).width > maxWidth + roundingSlack) return;
+        lengths[count - 2] = at - lineStart;
+        lengths.back() = paragraph.size() - at;
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<TextLine> BreakIntoLines(std::u32string_view text, float maxWidth) {
     std::vector<TextLine> lines;
     while (!text.empty()) {
-        const std::size_t length = FirstLineLength(text.substr(0, text.find(U'\n')), maxWidth);
-        lines.push_back(Measured(text.substr(0, length)));
-        text.remove_prefix(length);
+        const std::u32string_view paragraph = text.substr(0, text.find(U'\n'));
+        std::vector<std::size_t> lengths;
+        for (std::u32string_view rest = paragraph; lengths.empty() || !rest.empty();) {
+            lengths.push_back(FirstLineLength(rest, maxWidth));
+            rest.remove_prefix(lengths.back());
+        }
+        KeepCompanyWithTheLastCharacter(paragraph, maxWidth, lengths);
+        for (const std::size_t length : lengths) {
+            lines.push_back(Measured(text.substr(0, length)));
+            text.remove_prefix(length);
+        }
         if (text.starts_with(U'\n')) text.remove_prefix(1);
     }
     return lines;

@@ -145,7 +145,10 @@ void Window::Handle(const SDL_Event& event) {
             Input::FeedMouseMove(MouseToScreen(event.button.x, event.button.y));
             return Input::FeedKey(KeyCode::MouseLeft, event.type == SDL_MOUSEBUTTONDOWN);
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedReleaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                Input::FeedReleaseAll();
+                Input::FeedFocusLost();
+            }
             if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) MatchSwapToDisplay();
             return;
     }

@@ -80,6 +80,7 @@ public:
     void SetFollowTarget(Ref<RoleProperty> target) { attackTarget = target; }
     void SetAttackTag(const std::string& tag) final { targetTagStr = tag; }
     void ChangeTargetTag(const std::string& tag);  // And searches anew.
+    const std::string& TargetTag() const { return targetTagStr; }
     void ReCheckTarget();
 
     virtual void FindEnemy();

@@ -22,6 +22,8 @@ AStarMgr& AStarMgr::Instance() {
 }
 
 void AStarMgr::AStarMgrInit() {
+    // A second start would deliver every path twice.
+    if (std::exchange(Instance().started, true)) return;
     if (!Application::Repeatable()) Instance().worker.Start();
     MessageCenter::RegisterOneResquest(AStarWorker::resultMessage, &DeliverPath);
 }

@@ -10,7 +10,8 @@ public:
     using AStarRes = AStarWorker::AStarRes;
     using GMessageStr = AStarWorker::GMessageStr;
 
-    // Once, at start-up. A repeatable run gets no thread: its searches are made just before their delivery.
+    // At start-up; later calls do nothing. A repeatable run gets no thread: its searches are made just before their
+    // delivery.
     static void AStarMgrInit();
 
     static AStarMgr& Instance();
@@ -36,4 +37,5 @@ public:
 private:
     std::shared_ptr<AStarBase> starBase01 = std::make_shared<AStarBase>();
     AStarWorker worker;
+    bool started = false;
 };

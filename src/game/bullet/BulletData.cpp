@@ -5,6 +5,8 @@ void BulletData::Describe(Fields<BulletData>& fields) {
         .Add("acceleratedVelocity", &BulletData::acceleratedVelocity)
         .Add("unScaleTime", &BulletData::unScaleTime)
         .Add("canMove", &BulletData::canMove)
+        .Add("damage", &BulletData::damage)
+        .Add("distance", &BulletData::distance)
         .Add("selfControl", &BulletData::selfControl)
         .Add("motionType", &BulletData::motionType)
         .Add("circularMotionAngle", &BulletData::circularMotionAngle)

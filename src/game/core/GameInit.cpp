@@ -44,6 +44,9 @@ void GameInit::OnFrame() {
 
 void GameInit::OnQuit() {
     MessageCenter::Clear();
+    // A setting switched in the settings view is in force at once, but stored only when the view is left by its back
+    // button: a window closed before that must not lose it.
+    GameMgr::SaveGameConfigToIO();
     ClearGameAsset();
 }
 

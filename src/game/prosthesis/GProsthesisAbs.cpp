@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Core.h"
+#include "game/prosthesisSkill/GProsthesisSkillMgr.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RolePackage.h"
 #include "game/weapon/GWeaponBase.h"
@@ -29,7 +30,9 @@ private:
 }  // namespace
 
 void GProsthesisAbs::Describe(Fields<GProsthesisAbs>& fields) {
-    fields.Inherit<GGoodsBase>().Add("hardness", &GProsthesisAbs::hardness);
+    fields.Inherit<GGoodsBase>()
+        .Add("hardness", &GProsthesisAbs::hardness)
+        .Add("proSkillID", &GProsthesisAbs::proSkillID);
 }
 
 void GProsthesisAbs::FitWornItemsTo(RolePackage& package, Ref<GWeaponBase> weapon) {
@@ -115,4 +118,22 @@ void GProsthesisAbs::Hit() {
 const Sprite* GProsthesisAbs::GetRenderSprite() {
     const auto renderer = MRender();
     return renderer ? renderer->GetSprite() : nullptr;
+}
+
+void GProsthesisAbs::SetSkillToBody() {
+    if (proSkillID.empty() || skillCopiesGiven > 0 || !rolePro) return;
+    const auto skills = RoleInfoMgr::GetProsthesisSkillMgr(rolePro->GetTransform()->Id());
+    if (!skills) return;
+    skills->AddProsthesisSkill(proSkillID);
+    const auto skill = skills->GetSkill(proSkillID);
+    if (!skill) return;
+    skillsGiven = skills;
+    skillCopiesGiven = 1;
+    for (; skillCopiesGiven < skill->SkillLevelDelta(); ++skillCopiesGiven) skills->AddProsthesisSkill(proSkillID);
+}
+
+void GProsthesisAbs::RemoveSkillFromBody() {
+    const int copies = std::exchange(skillCopiesGiven, 0);
+    if (!skillsGiven) return;
+    for (int copy = 0; copy < copies; ++copy) skillsGiven->RemoveProsthesisSkill(proSkillID);
 }

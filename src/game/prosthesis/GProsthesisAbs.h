@@ -4,6 +4,7 @@
 
 #include "game/prosthesis/GGoodsBase.h"
 
+class GProsthesisSkillMgr;
 class GWeaponBase;
 class RolePackage;
 class Sprite;
@@ -37,8 +38,11 @@ public:
     virtual void SetUpToBody();
     // Runs once it has left that list, so the last copy sees 0.
     virtual void RemoveFromBody();
-    virtual void SetSkillToBody() {}
-    virtual void RemoveSkillFromBody() {}
+    // An item may bring an active skill: fitting it on the player gives the skill's manager as many copies as make
+    // one level of the skill, so one item makes it castable and a second raises its level. Removal takes back exactly
+    // those copies, and may be asked for more than once.
+    virtual void SetSkillToBody();
+    virtual void RemoveSkillFromBody();
 
     virtual void WeaponInit(Ref<GWeaponBase>) {}
     virtual void WeaponRemove(Ref<GWeaponBase>) {}
@@ -48,7 +52,8 @@ public:
 
     virtual void BulletHit(Ref<SceneObject> /*bullet*/, Ref<SceneObject> /*role*/) {}
     virtual void PlayerRoleHitted(Ref<RoleProperty>) {}
-    void SetProSkillID(const std::string&) {}
+    const std::string& ProSkillID() const { return proSkillID; }
+    void SetProSkillID(const std::string& id) { proSkillID = id; }
 
     // ---- Wear.
 
@@ -80,6 +85,9 @@ private:
     void TakeFrom(Ref<GWeaponBase> weapon);
 
     int hardness = 3;
+    std::string proSkillID;  // The active skill that the item brings, or none.
+    Ref<GProsthesisSkillMgr> skillsGiven;
+    int skillCopiesGiven = 0;
     bool onBody = false;
     Ref<GWeaponBase> fittedWeapon;  // The gun that carries this item's changes now.
 };

@@ -25,6 +25,24 @@ void GProsthesisSkillBase::ClearMsg() {
     GTransformExtensions::ClearRegisterAllMsg(this);
 }
 
+void GProsthesisSkillBase::SetUpOnce() {
+    if (std::exchange(setUp, true)) return;
+    SetUpToBody();
+}
+
+void GProsthesisSkillBase::RemoveOnce() {
+    if (!std::exchange(setUp, false)) return;
+    RemoveFromBody();
+}
+
+void GProsthesisSkillBase::HoldLook() {
+    if (looksHeld++ == 0) MagicStart();
+}
+
+void GProsthesisSkillBase::ReleaseLook() {
+    if (looksHeld > 0 && --looksHeld == 0) MagicOver();
+}
+
 void GProsthesisSkillBase::RolePropertyInit(Ref<PlayerRoleProperty> property) {
     rolePro = property;
 }

@@ -38,6 +38,9 @@ public:
     virtual void SetUpToBody() {}
     virtual void RemoveFromBody() { ClearMsg(); }
     void ClearMsg();
+    // The manager's way in: each runs its step only if the skill is not already set up, or taken off.
+    void SetUpOnce();
+    void RemoveOnce();
 
     virtual void SetRolePackage(Ref<RolePackage> package) { rolePackage = package; }
     virtual void SetRoleProperty(Ref<RoleProperty> property) { rolePro = property; }
@@ -49,6 +52,9 @@ public:
     // Switch the skill's look on and off.
     virtual void MagicStart() {}
     virtual void MagicOver() {}
+    // For casts that may overlap: the look comes on with the first and goes with the last.
+    void HoldLook();
+    void ReleaseLook();
 
     // Casts the skill: a sound, then ProsthesisSkillHandle.
     void SkillTrigger();
@@ -77,4 +83,8 @@ protected:
     Ref<RoleProperty> rolePro;
     Ref<RolePackage> rolePackage;
     bool effecting = false;  // A lasting effect is running.
+
+private:
+    bool setUp = false;
+    int looksHeld = 0;
 };

@@ -43,8 +43,8 @@ void GProsthesisSkillMgr::OnDestroy() {
 void GProsthesisSkillMgr::AddProsthesisSkill(const std::string& id) {
     auto skill = FindSkill(id);
     if (skill) {
-        if (skill->ProsthesisSkillCount() == 0) skill->SetUpToBody();
         skill->FitUpToBody(1);
+        skill->SetUpOnce();
     } else {
         skill = CreateSkill(id);
     }
@@ -53,9 +53,9 @@ void GProsthesisSkillMgr::AddProsthesisSkill(const std::string& id) {
 
 void GProsthesisSkillMgr::RemoveProsthesisSkill(const std::string& id) {
     const auto skill = FindSkill(id);
-    if (!skill) return;
+    if (!skill || skill->ProsthesisSkillCount() == 0) return;
     skill->FitUpToBody(-1);
-    if (skill->SkillLevel() == 0) skill->RemoveFromBody();
+    if (!skill->CanMagic()) skill->RemoveOnce();
     MessageCenter::MessageDispatch("PlayerSkillUpdate");
 }
 
@@ -74,7 +74,7 @@ Ref<GProsthesisSkillBase> GProsthesisSkillMgr::CreateSkill(const std::string& id
     skill->depID = depID;
     skill->SetRolePackage(m_RolePackage);
     skill->SetRoleProperty(m_RoleProperty);
-    skill->SetUpToBody();
+    skill->SetUpOnce();
     if (skill->CanMagic()) prosthesisSkillsIdle.push_back(skill);
     return skill;
 }

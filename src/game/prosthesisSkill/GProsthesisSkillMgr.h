@@ -16,9 +16,10 @@ public:
     // The object under which all skills hang.
     static Ref<SceneObject> ProthesisObj();
 
-    // Fit or remove one copy.
+    // Fit or remove one copy. A skill is set up again when a copy makes it castable after it was not.
     void AddProsthesisSkill(const std::string& id);
     void RemoveProsthesisSkill(const std::string& id);
+    Ref<GProsthesisSkillBase> GetSkill(const std::string& id) const { return FindSkill(id); }
 
     void TriggerNextSkill();
     bool CanMagic() const;

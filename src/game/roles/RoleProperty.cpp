@@ -55,3 +55,13 @@ Ref<Material> RoleProperty::BodyMaterial() const {
     const Ref<SpriteRenderer> sprite = BodySprite();
     return sprite ? sprite->GetMaterial() : nullptr;
 }
+
+void RoleProperty::HoldGodMode() {
+    if (godModeHolds++ == 0) godModeBeforeHolds = GodMode();
+    SetGodMode(true);
+}
+
+void RoleProperty::ReleaseGodMode() {
+    if (godModeHolds == 0) return;
+    if (--godModeHolds == 0) SetGodMode(godModeBeforeHolds);
+}

@@ -78,6 +78,10 @@ public:
     virtual void SetEnemyDiedRevertHeartPercent(int value) { enemyDiedRevertHeartPercent = value; }
     virtual bool GodMode() const { return godMode; }
     virtual void SetGodMode(bool value) { godMode = value; }
+    // God mode that several things give at once, each for its own time: it lasts until the last of them lets go, and
+    // then returns to what it was before the first.
+    void HoldGodMode();
+    void ReleaseGodMode();
     virtual float PatrolMoveSpeed() const { return patrolMoveSpeed; }
     virtual void SetPatrolMoveSpeed(float value) { patrolMoveSpeed = value; }
     virtual bool RollJump() const { return rollJump; }
@@ -116,6 +120,8 @@ protected:
 
     int enemyDiedRevertHeartPercent = 0;  // Per mille that an enemy's death heals a heart.
     bool godMode = false;
+    int godModeHolds = 0;
+    bool godModeBeforeHolds = false;
     float patrolMoveSpeed = 0;
     bool rollJump = false;  // The dash is allowed.
     bool rollChargeJump = false;

@@ -1,6 +1,8 @@
 #include "game/weapon/EnemyWeaponBase.h"
 
 #include "engine/Scripting.h"
+#include "game/bullet/BulletBase.h"
+#include "game/core/GameMgr.h"
 
 REGISTER_COMPONENT(EnemyWeaponBase);
 
@@ -26,4 +28,9 @@ Ref<Transform> EnemyWeaponBase::ShootFirePos() {
     if (!shootFirePos) shootFirePos = GetTransform()->Find("shootFirePos");
     if (!shootFirePos) shootFirePos = GetTransform();
     return shootFirePos;
+}
+
+void EnemyWeaponBase::DefuseWhenRoomIsWon(const Bullets& bullets) {
+    if (!GameMgr::CanOpenDoor()) return;
+    WalkAllBullets(bullets, [](Ref<BulletBase> bullet) { bullet->Defuse(); });
 }

@@ -22,6 +22,10 @@ public:
     // The child "shootFirePos", or else the weapon itself.
     Ref<Transform> ShootFirePos();
 
+protected:
+    // The shots of a dying enemy that come after its room is won go at once, as those already flying did.
+    static void DefuseWhenRoomIsWon(const Bullets& bullets);
+
 private:
     Ref<Transform> shootFirePos;
 };

@@ -21,7 +21,7 @@ public:
     void OpenFireLight(const std::string& path, Vector3 dir, Vector3 pos) final;
     void AttackTip(Vector3) override {}
     void AttackTip(Ref<Transform>) override {}
-    void StopShoot() final {}
+    void StopShoot() override {}
 
     Vector3 GetWeaponeFireWorldPos() override;
 

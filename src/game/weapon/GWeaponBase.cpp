@@ -35,6 +35,7 @@ void GWeaponBase::Describe(Fields<GWeaponBase>& fields) {
         .Add("fireLight", &GWeaponBase::fireLight, Names::Template)
         .Add("bulletCount", &GWeaponBase::bulletCount)
         .Add("bulletClipCount", &GWeaponBase::bulletClipCount)
+        .Add("bulletCountInOneClip", &GWeaponBase::bulletCountInOneClip)
         .Add("weight", &GWeaponBase::weight)
         .Add("shootSumType", &GWeaponBase::shootSumType);
 }
@@ -46,6 +47,7 @@ void GWeaponBase::OnCreate() {
 }
 
 void GWeaponBase::RestoreOwnStats() {
+    ++ownStatsRestores;
     Stats() = ownStats;
     bulletClipCount = std::min(bulletClipCount, _BulletClipLimit());
     bulletCount = std::min(bulletCount, bulletLimit);

@@ -26,6 +26,8 @@ public:
 
     // Goes back to the numbers of the template, and trims the clip and the reserve to them.
     void RestoreOwnStats();
+    // How often that has happened: a change made for a while is not taken back from numbers that were reset since.
+    int OwnStatsRestores() const { return ownStatsRestores; }
 
     float Damage() const { return std::max(damage, 0.0f); }
     void SetDamage(float value) { damage = value; }
@@ -49,7 +51,8 @@ public:
     // The reserve beside the clip.
     int BulletCount() const { return bulletCount; }
     virtual void SetBulletCount(int value) { bulletCount = value; }
-    int BulletLimit() const { return bulletLimit; }
+    // A weapon that lays patterns reads it as the size of a ring.
+    virtual int BulletLimit() const { return bulletLimit; }
     virtual void SetBulletLimit(int value) { bulletLimit = value; }
 
     int BulletClipCount() const { return bulletClipCount; }
@@ -62,7 +65,7 @@ public:
     virtual int _BulletClipLimit() const { return bulletClipLimit; }
 
     int BulletCountInOneClip() const { return bulletCountInOneClip; }
-    void SetBulletCountInOneClip(int value) { bulletCountInOneClip = value; }
+    void SetBulletCountInOneClip(int value) { bulletCountInOneClip = std::max(value, 0); }
 
     // Enemies choose their way of firing a gun by it.
     int Weight() const { return weight; }
@@ -214,6 +217,7 @@ private:
     void CopyFlagsTo(BulletBase& bullet) const;
 
     GunStats ownStats;
+    int ownStatsRestores = 0;
     int bulletCountInOneClip = 0;
     WeaponShootSumType shootSumType = WeaponShootSumType::SINGLE;
 };

@@ -55,6 +55,7 @@ public:
     Ref<SpriteRenderer> MRender() override;
     const Sprite* OriginalSprite() const { return originalSprite; }  // The gun at rest.
     Ref<Material> RenderMat() override;
+    Ref<GFrameAnimaController> AnimaController() const { return animaController; }
     void OutlineCtr(bool value) override;
     void OpenFireLight(const std::string& path, Vector3 dir) override;
 

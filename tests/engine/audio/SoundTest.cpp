@@ -55,6 +55,29 @@ TEST_F(SoundTest, PauseIsSilentAndPlayContinuesWhereItLeftOff) {
     EXPECT_LT(Level(difference), 0.1f * Level(uninterrupted));
 }
 
+// A long clip is let go when nothing plays it, and comes back when it is played again; a paused one is kept.
+TEST_F(SoundTest, MusicThatWasLetGoPlaysAgainAndPausedMusicIsKept) {
+    AudioDevice device(AudioDevice::Output::Loopback);
+    const Ref<SoundSource> other = MakeWith<SoundSource>();
+    other->SetClip(std::make_shared<SoundClip>("audio/music_title"));
+    source->SetClip(music);
+
+    source->Play();
+    device.Listen(0.2f);
+    source->Pause();
+    other->Play();
+    other->Stop();
+    source->Play();
+    EXPECT_GT(Level(device.Listen(0.3f)), 0.005f) << "paused";
+
+    source->Stop();
+    other->Play();
+    device.Listen(0.1f);
+    other->Stop();
+    source->Play();
+    EXPECT_GT(Level(device.Listen(0.3f)), 0.005f) << "stopped";
+}
+
 TEST_F(SoundTest, SpatialBlendMakesMusicQuieterAndDuller) {
     AudioDevice device(AudioDevice::Output::Loopback);
     source->SetClip(music);

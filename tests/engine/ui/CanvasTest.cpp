@@ -116,11 +116,15 @@ TEST_F(CanvasTest, ALabelMeasuresAndShrinksAtOnce) {
     EXPECT_GT(label->DrawnSize().y, 100);
 }
 
-TEST_F(CanvasTest, LinesBreakBetweenWordsOrIdeographs) {
+TEST_F(CanvasTest, LinesBreakBetweenWordsOrIdeographsAndNeverLeaveOneIdeographAlone) {
     const std::pair<std::u32string, std::vector<std::u32string>> cases[] = {
         {U"one two three", {U"one", U"two", U"three"}},
-        {U"一二三四", {U"一二三", U"四"}},
+        // The last ideograph never stands alone on its line.
+        {U"一二三四", {U"一二", U"三四"}},
+        {U"一二三四五六七", {U"一二三", U"四五", U"六七"}},
+        {U"一二三四。", {U"一二", U"三四。"}},
         {U"一二三。四", {U"一二", U"三。四"}},
+        {U"一二\n三", {U"一二", U"三"}},
         {U"mmmmm", {U"mmm", U"mm"}},
         {U"a\n\nb", {U"a", U"", U"b"}},
     };

@@ -157,13 +157,18 @@ void PrintTo(const Wearer& wearer, std::ostream* out) {
     *out << wearer.prefab;
 }
 
-class ItemWearerTest : public SortingHallTest, public testing::WithParamInterface<Wearer> {};
+// The offered items are many, so each wearer's are tried in a few groups, each in a test of its own.
+constexpr int itemGroups = 4;
+
+class ItemWearerTest : public SortingHallTest, public testing::WithParamInterface<std::tuple<Wearer, int>> {};
 
 // The enemies behind a door wear the item that it shows, and the guard of a room wears its item in sight. Whatever that
 // item is, a shot of theirs takes one heart, as it does without it: the player cannot tell how an item would change it.
 TEST_P(ItemWearerTest, WhateverItemItWearsItsShotTakesOneHeart) {
-    const Wearer wearer = GetParam();
-    for (const GAssetPrefabInfo& item : GAssetMgr::AssetPrefabJsonData().proInfos) {
+    const auto [wearer, group] = GetParam();
+    const auto& offered = GAssetMgr::AssetPrefabJsonData().proInfos;
+    for (std::size_t index = group; index < offered.size(); index += itemGroups) {
+        const GAssetPrefabInfo& item = offered[index];
         SCOPED_TRACE(item.nameID);
         SetUp();
         PlacePlayer(Cell(9, 7, hallRows));
@@ -196,11 +201,13 @@ TEST_P(ItemWearerTest, WhateverItemItWearsItsShotTakesOneHeart) {
 
 // Each stands at a few steps from the player in the open; the turret straight above, where one of its barrels fires.
 // The snare is left out: its bomb takes two hearts, with a warning, and no item changes that.
-INSTANTIATE_TEST_SUITE_P(Kinds, ItemWearerTest,
-                         testing::Values(Wearer{"scout", false, {6, 7}}, Wearer{"hopper", false, {12, 7}},
-                                         Wearer{"trooper", false, {6, 9}}, Wearer{"bulwark", false, {12, 9}},
-                                         Wearer{"warden", true, {9, 10}}, Wearer{"turret", true, {9, 4}}),
-                         [](const auto& info) { return std::string(info.param.prefab); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ItemWearerTest,
+    testing::Combine(testing::Values(Wearer{"scout", false, {6, 7}}, Wearer{"hopper", false, {12, 7}},
+                                     Wearer{"trooper", false, {6, 9}}, Wearer{"bulwark", false, {12, 9}},
+                                     Wearer{"warden", true, {9, 10}}, Wearer{"turret", true, {9, 4}}),
+                     testing::Range(0, itemGroups)),
+    [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param).prefab, std::get<1>(info.param)); });
 
 struct Rhythm {
     const char* prefab;

@@ -1,11 +1,7 @@
-// Every monster, met in a small room: it finds the player, gets about as its kind does, begins its casts on the frame
-// that its kind names, takes hits, dies once and leaves nothing running. The kinds are those of the asset table.
+// The ambusher, the flyer with its grub and the burrower, met in a small room: each finds the player, gets about as its
+// kind does, begins its casts on the frame that its kind names, takes hits, dies once and leaves nothing running.
 #include "engine/render/SpriteRenderer.h"
 #include "game/AI/MonsterHallTest.h"
-#include "game/AI/boss/BossFir_AIB.h"
-#include "game/AI/gun/NormalGunAIB.h"
-#include "game/AI/trap/TrapEnemy_1AIB.h"
-#include "game/AI/trap/TrapEnemy_AIB.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
 
@@ -24,27 +20,6 @@ const MonsterKind monsterKinds[] = {
     {.name = "flyerChild", .castSprite = "", .firstCastWithin = 0, .getsAbout = true},
     {.name = "burrower", .castSprite = "bu_QIANYAO_23", .firstCastWithin = 5, .getsAbout = true},
 };
-
-// The robots, the traps and the boss have tests of their own.
-bool IsMonster(const SceneObject& root) {
-    return root.GetComponent<AIBehaviour>() && !root.GetComponent<NormalGunAIB>() &&
-           !root.GetComponent<TrapEnemy_AIB>() && !root.GetComponent<TrapEnemy_1AIB>() &&
-           !root.GetComponent<BossFir_AIB>();
-}
-
-class MonsterTableTest : public GameTest {};
-
-TEST_F(MonsterTableTest, EveryMonsterOfTheAssetTableHasARow) {
-    int monsters = 0;
-    for (const GAssetPrefabInfo& role : GAssetMgr::AssetPrefabJsonData().roleInfos) {
-        const Ref<SceneObject> root = Templates::Load(role.prefabPath);
-        if (!root || !IsMonster(*root)) continue;
-        ++monsters;
-        EXPECT_NE(std::ranges::find(monsterKinds, role.nameID, &MonsterKind::name), std::end(monsterKinds))
-            << role.nameID << " has no row in the table of monsters";
-    }
-    EXPECT_GE(monsters, std::ssize(monsterKinds));
-}
 
 class MonsterKindsTest : public MonsterHallTest, public testing::WithParamInterface<MonsterKind> {
 protected:

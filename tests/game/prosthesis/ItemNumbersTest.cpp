@@ -1,6 +1,9 @@
+#include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/prosthesis/ItemTest.h"
+#include "game/prosthesis/numberSets/NumberItem.h"
 #include "game/prosthesis/numberSets/PassivityAuras.h"
+#include "game/prosthesis/scripted/ScriptedItem.h"
 #include "game/roles/IRoleActionListen.h"
 
 namespace {
@@ -18,7 +21,8 @@ Numbers NumbersOf(const RoleProperty& role) {
             {"hurtGodTime", role.HurtGodTime()},
             {"reboundBullet", role.ReboundBullet()},
             {"rollJump", role.RollJump()},
-            {"rollChargeJump", role.RollChargeJump()}};
+            {"rollChargeJump", role.RollChargeJump()},
+            {"createSheildPercent", role.createSheildPercent}};
 }
 
 Numbers NumbersOf(const GWeaponBase& gun) {
@@ -52,7 +56,12 @@ Numbers NumbersOf(const GWeaponBase& gun) {
             {"divideDisappearBulletNum", s.divideDisappearBulletNum},
             {"stayWhenStopTime", s.stayWhenStopTime},
             {"rotateAngleWhenStopLimit", s.rotateAngleWhenStopLimit},
-            {"shootMessNum", s.shootMessNum}};
+            {"shootMessNum", s.shootMessNum},
+            {"shootInterval", s.shootInterval},
+            {"repeatShootCount", s.repeatShootCount},
+            {"charge", s.charge},
+            {"bulSlayPercent", s.bulSlayPercent},
+            {"bulletNames", static_cast<float>(s.bulletNames.size())}};
 }
 
 // "name: before -> after" for each number that moved by more than rounding.
@@ -89,12 +98,35 @@ protected:
         shotgunNumbers = NumbersOf(*shotgun);
     }
 
+    // What the items that answer play wait for, as their messages have it: the wearer is shot ('h'), its bullet hits
+    // an enemy ('e') and kills one ('k'), and an item that it carries leaves its package, as a sold one does ('x').
+    void Provoke(char step) {
+        if (!enemy) {
+            const Ref<SceneObject> body = Templates::Spawn("prefabs/enemy/scout");
+            GameMgr::AddEntityToRoom(body);
+            body->GetTransform()->SetPosition(Util::WorldPosTranslateZ({PositionOf(Player()) + Vector2(3, 0), 0}));
+            enemy = body->GetComponent<RoleProperty>();
+        }
+        const Ref<BulletBase> bullet = BulletBase::Take("prefabs/bullet/pistolBullet");
+        bullet->SetOwner(step == 'h' ? enemy : Player());
+        const HitInfoStu hit{.attackEntity = bullet, .damage = 1};
+        if (step == 'h') MessageCenter::MessageDispatch("RoleHitted", {hit, Player()});
+        if (step == 'e') MessageCenter::MessageDispatch("RoleHitted", {hit, enemy});
+        if (step == 'k') MessageCenter::MessageDispatch("RoleDie", {enemy, bullet, Player()});
+        if (step == 'x') PlayerPackage()->RemoveProsthesisFromPack(Give("looseSprocket"));
+        bullet->Recycle();
+    }
+
     Numbers role, tableGunNumbers, shotgunNumbers;
+    Ref<RoleProperty> enemy;
 };
 
 TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
-    // Orders of fitting two copies (a, b), swapping the gun (s) and taking them off (A, B).
-    const std::vector<std::string> orders = {"aA", "abAB", "abBA", "asbsBA", "abssAsB", "asAsbB", "sabsAB", "absAsBs"};
+    // Orders of fitting two copies (a, b), swapping the gun (s) and taking them off (A, B), some of them while what
+    // the items answer goes on (see Provoke).
+    const std::vector<std::string> orders = {"aA",       "abAB",    "abBA",   "asbsBA",   "abssAsB", "asAsbB",
+                                             "sabsAB",   "absAsBs", "ahA",    "ahsA",     "ahbsBhA", "aekA",
+                                             "abekhsAB", "axA",     "ahxsAs", "abkehsBAs"};
     const std::vector<std::string> items = AllItems();
     ASSERT_GE(items.size(), 12u);
 
@@ -102,16 +134,20 @@ TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
         NoteFirstNumbers();
         const std::vector<Ref<GProsthesisAbs>> copies = {Give(id), Give(id)};
         Fit(copies[0]);
-        // The auras act on enemies, and on no number.
-        const bool aura = static_cast<bool>(copies[0]->GetComponent<PassivityAura>());
+        // The auras act on enemies, and on no number; the items of other kinds act in play.
+        const bool aura = copies[0]->GetComponent<PassivityAura>() || !copies[0]->GetComponent<NumberItem>();
         const bool unchanged =
             Changes(role, NumbersOf(*Player())).empty() && Changes(tableGunNumbers, NumbersOf(*tableGun)).empty();
-        EXPECT_EQ(unchanged, aura) << id;
+        if (!copies[0]->GetComponent<ScriptedItem>()) {
+            EXPECT_EQ(unchanged, aura) << id;
+        }
         TakeOff(copies[0]);
         for (const std::string& order : orders) {
             for (const char step : order) {
                 if (step == 's') {
                     Swap();
+                } else if (std::string_view("hekx").find(step) != std::string_view::npos) {
+                    Provoke(step);
                 } else if (std::islower(step)) {
                     Fit(copies[step - 'a']);
                 } else {
@@ -146,7 +182,9 @@ TEST_F(ItemNumbersTest, WhatDoorsShowComesOffAnEnemyWholeAndLetsItDie) {
 
         const auto item = Give(Templates::Spawn(row.prefabPath), enemy);
         Fit(item, enemy);
-        EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
+        if (item->GetComponent<NumberItem>()) {
+            EXPECT_TRUE(!Changes(before, NumbersOf(*enemy)).empty() || !Changes(gunBefore, NumbersOf(*gun)).empty());
+        }
         TakeOff(item, enemy);
         EXPECT_THAT(Changes(before, NumbersOf(*enemy)), testing::IsEmpty()) << "on the enemy";
         EXPECT_THAT(Changes(gunBefore, NumbersOf(*gun)), testing::IsEmpty()) << "on its gun";

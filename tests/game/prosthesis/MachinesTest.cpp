@@ -92,6 +92,7 @@ TEST_F(MachinesTest, SellsForCoinsAgainAndAgainButNotOnCredit) {
     EXPECT_THAT(paid, testing::ElementsAre(-price));
     PlayerPackage()->SetMoney(1000);
     PlacePlayer(PadOf(machine, "touch/0"));
+    StepSeconds(1);
     PressKey(KeyCode::E);
     PlacePlayer(PadOf(machine, "touch/2"));
     PressKey(KeyCode::E);
@@ -107,6 +108,27 @@ TEST_F(MachinesTest, SellsForCoinsAgainAndAgainButNotOnCredit) {
     StepSeconds(2);
     EXPECT_EQ(paid.size(), 3u);
     EXPECT_FALSE(shelf->Child(2)->ActiveSelf());
+}
+
+TEST_F(MachinesTest, SellsNothingBeforeItsScreenHasShownTheNameAndThePrice) {
+    const auto machine = Vending();
+    const auto shelf = machine->GetTransform()->Find("window/shelf");
+    const auto& paid = RecordMessages<int>("PlayerGetCoin");
+    PlayerPackage()->SetMoney(1000);
+
+    // Pressed on arrival, and while the price is still being typed.
+    PlacePlayer(PadOf(machine, "touch/1"));
+    for (int press = 0; press < 3 && TextOf(machine, "canvas/des/top/moy").empty(); ++press) {
+        PressKey(KeyCode::E);
+        StepSeconds(0.1f);
+    }
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(shelf->Child(1)->ActiveSelf());
+
+    StepSeconds(1);
+    PressKey(KeyCode::E);
+    StepSeconds(0.5f);
+    EXPECT_EQ(paid.size(), 1u);
 }
 
 TEST_F(MachinesTest, TheShredderPaysHalfThePriceInCoinsOverThreeSeconds) {

@@ -1,6 +1,8 @@
 #include "engine/audio/SoundLog.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GameCollectTool.h"
@@ -9,6 +11,7 @@
 #include "game/ui/menus/UIGameEndView.h"
 #include "game/ui/menus/UIGameSetting.h"
 #include "game/ui/menus/UIStartScene.h"
+#include "support/TemporaryFolder.h"
 #include "support/ViewTest.h"
 
 class MenuTest : public ViewTest {
@@ -19,6 +22,13 @@ public:
     }
 
     void TapTitle(std::string_view path) { Tap(PixelOf(TitleNode(path))); }
+
+    // After a death the offer of a revival comes first; this turns it down.
+    bool GiveUpTheRevival() {
+        if (!StepUntil([] { return Shown("gameAds/main"); })) return false;
+        Tap(PixelOf(Node("gameAds/main/panel/giveUp")));
+        return true;
+    }
 };
 
 TEST_F(MenuTest, TheStartButtonLeadsThroughTheCurtainIntoTheTutorialUntilItIsPassedAndThenIntoTheFloor) {
@@ -90,6 +100,56 @@ TEST_F(MenuTest, ThePauseViewPausesOffersANewRunOnlyBeyondTheFirstRoomAndLightsI
     }
 }
 
+TEST_F(MenuTest, ThePausePanelIsAsTallAsTheButtonsThatItShows) {
+    // In canvas units, from the panel's bottom edge to that of the last button that it shows.
+    const auto marginBelowTheButtons = [] {
+        const Ref<Transform> panel = Node("gameSetting/main/panel");
+        Ref<Transform> last;
+        for (const Ref<Transform> button : panel->Find("buttons")->Children()) {
+            if (button->GetSceneObject()->ActiveSelf()) last = button;
+        }
+        const auto bottom = [](Ref<Transform> node) {
+            return node->Position().y * 540 -
+                   RectNode::Of(*node)->Height() / 2;  // 2160 canvas units span 4 world units
+        };
+        return bottom(last) - bottom(panel);
+    };
+    LoadScene("FirstFloor");
+    using enum UserViewSite;
+    std::vector<float> margins, heights;
+    for (const UserViewSite site : {WARGAME, LAND, WARGAME}) {
+        Send("UserEnterViewSite", {site});
+        PressKey(KeyCode::Escape);
+        Step();
+        margins.push_back(marginBelowTheButtons());
+        heights.push_back(RectNode::Of(*Node("gameSetting/main/panel"))->Height());
+        PressKey(KeyCode::Escape);
+    }
+    EXPECT_NEAR(margins[1], margins[0], 1);
+    EXPECT_NEAR(margins[2], margins[0], 1);
+    EXPECT_NEAR(heights[0] - heights[1], 210 + 50, 1);  // a button and the gap above it
+    EXPECT_EQ(heights[2], heights[0]);
+}
+
+TEST_F(MenuTest, AWindowThatLosesTheFocusPausesAFightAsThePauseButtonDoesAndNeverUnpausesIt) {
+    LoadScene("FirstFloor");
+    using enum UserViewSite;
+    for (const UserViewSite site : {LAND, WARGAME}) {
+        Send("UserEnterViewSite", {site});
+        Input::FeedFocusLost();
+        Step();
+        EXPECT_TRUE(Shown("gameSetting/main")) << EnumName(site);
+        EXPECT_TRUE(GameMgr::GamePause());
+        // Turning away once more leaves the pause as it is.
+        Input::FeedFocusLost();
+        Step();
+        EXPECT_TRUE(Shown("gameSetting/main"));
+        EXPECT_TRUE(GameMgr::GamePause());
+        Tap(PixelOf(Node("gameSetting/main/panel/buttons/continue")));
+        EXPECT_FALSE(GameMgr::GamePause());
+    }
+}
+
 TEST_F(MenuTest, ThePauseViewRestartsTheFloorOrGoesBackToTheTitleBehindTheCurtain) {
     int cleared = 0;
     MessageCenter::RegisterOneResquest("ClearGameAsset", [&] { ++cleared; });
@@ -151,6 +211,21 @@ TEST_F(MenuTest, TheSettingsSwitchMusicSoundsAndLanguageAndStoreThemOnlyWhenLeft
     EXPECT_EQ(GAssetMgr::IntCode(), "EN");
 }
 
+TEST_F(MenuTest, ASettingSwitchedInTheSettingsIsStoredWhenTheGameQuitsBeforeTheBackButton) {
+    const TemporaryFolder folder;
+    Preferences::Open(folder.Path());
+    LoadScene("StartScene");
+    TapTitle("settings");
+    Tap(PixelOf(Node("settingView/main/music/toggle")));
+    Tap(PixelOf(Node("settingView/main/language/right")));
+    engine.reset();
+
+    Preferences::Open(folder.Path());
+    const std::string stored = Preferences::GetString("GameConfigData");
+    EXPECT_THAT(stored, testing::HasSubstr(R"("musicEnable":false)"));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("language":"EN")"));
+}
+
 TEST_F(MenuTest, ThePlayTimeIsWrittenInDaysHoursMinutesAndSecondsWithoutTheEmptyOnes) {
     for (const auto& [seconds, text] : {std::pair{3725, "1h2m5s"}, {60, "1m"}, {86405, "1d5s"}, {59, "59s"}, {0, ""}})
         EXPECT_EQ(UIGameEndView::PlayTimeText(seconds), text) << seconds;
@@ -160,7 +235,7 @@ TEST_F(MenuTest, TheEndViewShowsTheRunAndOnlyThisRunsKillerAndLeadsIntoANewRun) 
     const std::string end = "gameEndView/main/";
     const auto dieAndWaitForTheEndView = [&](Ref<RoleProperty> killer) {
         Player()->GetComponent<IRoleActionListen>()->Hitted({.enemyRole = killer, .damage = 1000});
-        return StepUntil([&] { return Shown(end + "player"); });
+        return GiveUpTheRevival() && StepUntil([&] { return Shown(end + "player"); });
     };
 
     LoadScene("FirstFloor");
@@ -249,8 +324,8 @@ TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
         int hearts = 0;
         for (const auto heart : Node(status + "hearts")->Children()) hearts += heart->ActiveSelf();
         EXPECT_EQ(hearts, static_cast<int>(Player()->heartNumMax));
-        for (const char* view : {"gameSetting/main", "settingView/main", "gameEndView/main", "gameAllOver/main",
-                                 "roleInfo/main", "loading/main"})
+        for (const char* view : {"gameSetting/main", "settingView/main", "gameAds/main", "gameEndView/main",
+                                 "gameAllOver/main", "roleInfo/main", "loading/main"})
             EXPECT_FALSE(Shown(view)) << view;
         // The sticks answer.
         const Vector2 start = PositionOf(Player());
@@ -288,6 +363,7 @@ TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
         expectFreshRun("a new run from the pause");
 
         Player()->GetComponent<IRoleActionListen>()->Hitted({.damage = 1000});
+        ASSERT_TRUE(GiveUpTheRevival());
         ASSERT_TRUE(StepUntil([] { return Shown("gameEndView/main"); }));
         Tap(PixelOf(Node("gameEndView/main/continue")));
         StepSeconds(UIGameEndView::loadDelay + 0.1f);
@@ -295,6 +371,7 @@ TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
         expectFreshRun("a new run after a death");
 
         Player()->GetComponent<IRoleActionListen>()->Hitted({.damage = 1000});
+        ASSERT_TRUE(GiveUpTheRevival());
         ASSERT_TRUE(StepUntil([] { return Shown("gameEndView/main"); }));
         Tap(PixelOf(Node("gameEndView/main/back")));
         StepSeconds(UIGameEndView::loadDelay + 0.1f);

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(NMonster_12AIB);
 
 namespace {
 
-constexpr float spotRange = 2, spotNearest = 0.01f, spotClearance = 0.02f;
+constexpr float spotRange = 2, spotInnerRange = 0.01f, spotClearance = 0.02f;
 // A spot that it has not reached by then, because no path led there, is given up for another.
 constexpr float spotPatience = 3;
 
@@ -82,7 +82,7 @@ void NMonster_12AIB::SeekSpot() {
     const Ref<Transform> muzzle = GetTransform()->Find("shootPos");
     const Vector3 offset = muzzle ? muzzle->Position() - Position() : Vector3{};
     Vector3 spot{};
-    if (ColliderCalUtil::FindAttackPos(spot, attackTarget->RoleCenterPos(), spotRange, spotNearest, spotClearance,
+    if (ColliderCalUtil::FindAttackPos(spot, attackTarget->RoleCenterPos(), spotRange, spotInnerRange, spotClearance,
                                        offset)) {
         GotoPosition(spot);
     }

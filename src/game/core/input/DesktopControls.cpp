@@ -13,8 +13,10 @@ namespace {
 
 using Command = PlayerInputAdapter::PlayerInputType;
 
-constexpr std::pair<KeyCode, Command> buttonKeys[] = {
-    {KeyCode::Space, Command::JUMP}, {KeyCode::R, Command::RELOAD}, {KeyCode::E, Command::PICK}};
+constexpr std::pair<KeyCode, Command> buttonKeys[] = {{KeyCode::Space, Command::JUMP},
+                                                      {KeyCode::R, Command::RELOAD},
+                                                      {KeyCode::E, Command::PICK},
+                                                      {KeyCode::Q, Command::MAGIC}};
 
 // How far the sticks are pushed, in pixels. The player fires at its muzzle plus the aim offset, so a long one keeps the
 // direction true wherever the gun measures it from.

@@ -1,5 +1,6 @@
 // Lets keys and the mouse stand in for two thumbs. W, A, S, D or the arrows hold the move stick, the left mouse button
-// holds the aim stick so that shots fly at the pointer, and Space, R and E are the jump, reload and pick buttons.
+// holds the aim stick so that shots fly at the pointer, and Space, R, E and Q are the jump, reload, pick and skill
+// buttons. The key items bind their own keys.
 #pragma once
 
 #include "engine/scene/Component.h"

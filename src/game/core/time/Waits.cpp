@@ -105,3 +105,17 @@ ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int 
     clips.PlayFrameInCallAnimaByType(type, frame, calls.OnFrame(), calls.OnEnd());
     return watch;
 }
+
+ClipWatch PlayClipBackwardsByState(RoleBody& body, RoleState state) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, false);
+    body.PlayRewindAnimationByState(state, 1, calls.OnEnd());
+    return watch;
+}
+
+ClipWatch TakeOverClip(RoleBody& body) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, false);
+    body.ReplaceFinishCallBack(calls.OnEnd());
+    return watch;
+}

@@ -65,6 +65,12 @@ ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state, int frame);
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type);
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int frame);
 
+// Plays the clip of the state and the body's facing once, from its last frame to its first.
+ClipWatch PlayClipBackwardsByState(RoleBody& body, RoleState state);
+
+// Takes over the finish callback of the clip that the body plays now, whoever started it.
+ClipWatch TakeOverClip(RoleBody& body);
+
 // Plays the clip once and waits for its end.
 inline RoutineWait ClipEnd(RoleBody& body, std::string_view clip) {
     return PlayClipOnce(body, clip).End();

@@ -154,10 +154,18 @@ Ref<SceneObject> MachineBuild::ColliderCatch(const Payload& contact) {
 
     if (area == catchTurnLeft || area == catchTurnRight) {
         TurnPage(area == catchTurnLeft ? -1 : 1);
-    } else if (const auto goods = GoodsAt(catchs, area); goods && !buying) {
+    } else if (const auto goods = GoodsAt(catchs, area); goods && !buying && PriceShown(goods)) {
         PurchaseGood(goods, Util::ObjConvertT<Transform>(contact, 0));
     }
     return {};
+}
+
+// The pick button, pressed as soon as the player arrives, must not spend coins on goods whose name and price the
+// screen has not typed out yet.
+bool MachineBuild::PriceShown(Ref<UIViewItemParam> goods) const {
+    const auto* row = GAssetMgr::GetGoodsInfo(IdOf(goods));
+    return row && goods == GoodsAt(touchs, targetTouch) && buildMachineDes->ActiveSelf() &&
+           PanelLabel(priceLabel)->Text() == std::to_string(row->price);
 }
 
 void MachineBuild::TurnPage(int step) {

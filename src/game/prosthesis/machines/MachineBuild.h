@@ -40,6 +40,7 @@ private:
 
     // The goods of this page that lies behind `area`, if that is one of `areas`.
     Ref<UIViewItemParam> GoodsAt(const std::vector<Ref<Transform>>& areas, Ref<Transform> area) const;
+    bool PriceShown(Ref<UIViewItemParam> goods) const;
     void TurnPage(int step);
     void HideGoodsOutsideWindow();
     void Deliver(Ref<UIViewItemParam> shown, Ref<SceneObject> goods);

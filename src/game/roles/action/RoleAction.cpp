@@ -105,6 +105,11 @@ void RoleAction::StepKnockBack() {
     GetTransform()->Translate(velocity * ConstDefine::GetDeltaTime() * knockBackScale);
 }
 
+void RoleAction::StepKnockBackAndDrift() {
+    StepKnockBack();
+    GetTransform()->Translate(velocity * ConstDefine::GetDeltaTime() / Clock::fixedStep);
+}
+
 void RoleAction::SlowDown(float sec, float value, const std::string& id) {
     if (slowings.contains(id) || !ActiveInHierarchy()) return;
     slowings[id] = TakeSpeed(value);

@@ -53,11 +53,15 @@ protected:
     void OnFrame() override;
     void OnDisable() override;
 
+    void StepKnockBack();
+    // The knock-back, and then what is left of it added to the position once more: a frame's worth at 60 frames a
+    // second, which some robots' light bodies take on top.
+    void StepKnockBackAndDrift();
+
     Ref<RoleProperty> property;
     Ref<GWeaponBase> weaponBase;
 
 private:
-    void StepKnockBack();
     void EndSlowDown(const std::string& id);
 
     std::map<std::string, Slowing> slowings;

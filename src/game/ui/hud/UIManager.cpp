@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Core.h"
@@ -70,6 +71,10 @@ void UIManager::OnFirstFrame() {
     GTransformExtensions::RegisterMsg(this, "UISettingViewCtr", &UIManager::OnSettingView);
     GObjectExtensions::SetSelfActive(touchUI, true);
     GObjectExtensions::SetSelfActive(joyUI, true);
+}
+
+void UIManager::OnFrame() {
+    if (Input::FocusLost() && !IsDisplayed(gameSettingView)) ToggleGameSettingView();
 }
 
 void UIManager::SetPlayerLife(int value, int max, int /*boom*/) {

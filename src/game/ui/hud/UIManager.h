@@ -38,6 +38,8 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    // A game that the player has turned away from pauses, as by the pause button.
+    void OnFrame() override;
 
     void OnViewSite(const Payload& msg);
     void OnRoundStart();

@@ -1,6 +1,8 @@
 #include "game/ui/menus/UIGameSetting.h"
 
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectNode.h"
 #include "game/core/Core.h"
 #include "game/core/GameInit.h"
 #include "game/core/input/GInputMgr.h"
@@ -54,10 +56,27 @@ void UIGameSetting::Open(const Boxed& param) {
         for (const auto button : {continueBtn, settingBtn, goBackToLobbyBtn}) button->SetActive(true);
         goBackToLandBtn->SetActive(false);
     }
+    FitPanelToButtons();
     GameMgr::SetGamePause();
     GInputMgr::SetTouchEnable(false);
     MessageCenter::MessageDispatch("UIFullScreenViewOpen", {true});
     AudioMgr::SetSpatialBlendAudioByID(AudioMgr::bgMusic, pausedMusicBlend);
+}
+
+void UIGameSetting::FitPanelToButtons() {
+    const Ref<RectNode> column = RectNode::Of(*btnsTrans), panel = RectNode::Of(*btnsTrans->Parent());
+    const Ref<GridLayout> grid = btnsTrans->GetComponent<GridLayout>();
+    if (!column || !panel || !grid) return;
+    float height = 0;
+    int shown = 0;
+    for (const Ref<Transform> button : btnsTrans->Children()) {
+        if (!button->GetSceneObject()->ActiveSelf()) continue;
+        height += RectNode::Of(*button)->Height();
+        ++shown;
+    }
+    height += grid->Spacing().y * static_cast<float>(std::max(shown - 1, 0));
+    panel->SetHeight(panel->Height() - column->Height() + height);
+    column->SetHeight(height);
 }
 
 void UIGameSetting::Close() {

@@ -17,6 +17,8 @@ public:
 
     // Lights a button up while the pointer is over it.
     void BtnViewCtr(Ref<Transform> btn, bool value);
+    // The panel holds as many buttons as it shows, with the same margin below them.
+    void FitPanelToButtons();
 
 private:
     void OnCreate() override;

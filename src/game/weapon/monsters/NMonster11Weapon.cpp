@@ -83,7 +83,8 @@ void NMonster11Weapon::LayColumn(Ref<Transform> target, Vector3 startPos, const 
                                    {this, 0, BulletClipLimit(), StillFlying(laid), target->Position() - startPos});
 }
 
-// About one bullet a frame, in a random order; then the whole column sets off at once.
+// About one bullet a frame, in a random order; then the whole column sets off at once. It may do so after the ambusher
+// has died, and when its room is won by then, it goes at once.
 Routine NMonster11Weapon::RevealColumn(Flights column) {
     Flights waiting = column;
     while (!waiting.empty()) {
@@ -101,6 +102,7 @@ Routine NMonster11Weapon::RevealColumn(Flights column) {
         bullet->canMove = true;
         Announce(bullet);
     });
+    DefuseWhenRoomIsWon(StillFlying(column));
 }
 
 // ---- The orbit
@@ -129,6 +131,7 @@ Routine NMonster11Weapon::FillOrbit(Ref<Transform> target, std::vector<Vector3> 
         bullet->SetSpeed(0);
         bullet->canMove = false;
         Announce(bullet);
+        DefuseWhenRoomIsWon({bullet});
     }
     // Without a target the ring stays where it was laid.
     if (!target) co_return;
@@ -161,6 +164,7 @@ Routine NMonster11Weapon::Burst(Ref<Transform> target, Vector3 startPos, std::st
         Announce(bullet);
         bullet->traceTarget = target->GetSceneObject();
         bullet->StartRoutine(Home(bullet));
+        DefuseWhenRoomIsWon({bullet});
     }
     if (target) {
         MessageCenter::MessageDispatch("WeaponShoot",
