@@ -9,8 +9,11 @@
 
 namespace {
 
+// In a fight that goes on: the shots that come once a room is won go at once.
 class MonsterWeaponsTest : public ShootingRange {
 protected:
+    void SetUp() override { GameMgr::SetRoomInTurn(true); }
+
     template <class Weapon>
     Ref<Weapon> MakeWeapon(const std::string& component, const std::string& fields = "") {
         const std::string json =
@@ -62,6 +65,12 @@ TEST_F(MonsterWeaponsTest, TheColumnShowsBulletByBulletAndSweepsTowardsTheTarget
         GameMgr::RecycleAllEntity();
         Step();
     }
+
+    // The ambusher died as it cast, and that won its room.
+    weapon->ShootCast(target, start, "Player", "LINE");
+    GameMgr::SetRoomInTurn(false);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(std::ranges::none_of(Alive(), [](auto bullet) { return bullet->IsAlive() && !bullet->Defused(); }));
 }
 
 TEST_F(MonsterWeaponsTest, TheBurstAimsWithinSixtyDegreesAndStopsWithItsTarget) {
