@@ -1,6 +1,8 @@
 // The clips whose frames the code waits for are long enough to reach them: a clip that ends sooner never calls back,
-// and whatever waits on it stalls.
+// and whatever waits on it stalls. The ambusher shows itself at frame 9 of APPEAR and hides from frame 12 of DISAPPEAR;
+// the flyer's push comes at frame 17 of MOVE and its fan at 48 and 56 of ATTACK; the burrower warns at 20 of QIANYAO.
 #include "content/ContentTest.h"
+#include "game/AI/monsters/NMonster_12AIB.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 struct ClipLength {
     const char* prefab;
     const char* type;
-    int frames;  // Exactly; the frame waited for is the last, or one before it.
+    int frames;  // Exactly: the frames waited for, and what the clip shows after them, are what the code counts on.
 };
 
 constexpr ClipLength clipLengths[] = {
@@ -21,16 +23,35 @@ constexpr ClipLength clipLengths[] = {
     {"prefabs/enemy/stalker", "ATTACK_F", 10},    {"prefabs/enemy/stalker", "ATTACK_FL", 10},
     {"prefabs/enemy/stalker", "ATTACK_FR", 10},   {"prefabs/enemy/stalker", "ATTACK_B", 10},
     {"prefabs/enemy/stalker", "ATTACK_BL", 10},   {"prefabs/enemy/stalker", "ATTACK_BR", 10},
+    {"prefabs/enemy/ambusher", "APPEAR", 15},     {"prefabs/enemy/ambusher", "DISAPPEAR", 16},
+    {"prefabs/enemy/flyer", "MOVE", 32},          {"prefabs/enemy/flyer", "ATTACK", 60},
+    {"prefabs/enemy/burrower", "QIANYAO", 24},
 };
+
+Ref<GFrameAnimaController> ClipsOf(const char* prefab) {
+    const Ref<SceneObject> made = Templates::Spawn(prefab);
+    return made ? made->GetComponent<GFrameAnimaController>() : nullptr;
+}
 
 TEST_F(ContentTest, ClipsReachTheFramesThatTheCodeWaitsFor) {
     for (const ClipLength& clip : clipLengths) {
         SCOPED_TRACE(std::string(clip.prefab) + " " + clip.type);
-        const Ref<SceneObject> made = Templates::Spawn(clip.prefab);
-        ASSERT_TRUE(made);
-        EXPECT_EQ(made->GetComponent<GFrameAnimaController>()->GetSpriteCountByType(clip.type), clip.frames);
-        made->Destroy();
+        const Ref<GFrameAnimaController> clips = ClipsOf(clip.prefab);
+        ASSERT_TRUE(clips);
+        EXPECT_EQ(clips->GetSpriteCountByType(clip.type), clip.frames);
+        clips->GetSceneObject()->Destroy();
     }
+}
+
+// Its beat's push has died away before the glide ends, so that it arrives only while it beats its wings: an arrival
+// during its attack would cut the attack short.
+TEST_F(ContentTest, TheFlyersGlideOutlastsThePushOfItsStroke) {
+    const Ref<GFrameAnimaController> clips = ClipsOf("prefabs/enemy/flyer");
+    ASSERT_TRUE(clips);
+    constexpr float secondsPerSpeed = 0.1f;
+    const int glideFrames = clips->GetSpriteCountByType("MOVE") - NMonster_12AIB::strokeFrame - 1;
+    EXPECT_GE(static_cast<float>(glideFrames) * clips->GetAnimaSpeedByType("MOVE") * secondsPerSpeed,
+              NMonster_12AIB::beatSeconds);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@ enum class EnemyFamily { Gun, Trap, Boss, Monster, Robot };
 inline const std::map<std::string, EnemyFamily, std::less<>>& EnemyFamilies() {
     using enum EnemyFamily;
     static const std::map<std::string, EnemyFamily, std::less<>> families = {
-        {"scout", Gun},     {"hopper", Gun},      {"trooper", Gun},   {"bulwark", Gun},     {"warden", Gun},
-        {"snare", Trap},    {"turret", Trap},     {"foreman", Boss},  {"gazer", Monster},   {"brooder", Monster},
-        {"larva", Monster}, {"stomper", Monster}, {"jelly", Monster}, {"stalker", Monster}, {"lunger", Robot},
-        {"popper", Robot},  {"rocketDog", Robot}, {"sentry", Robot},  {"linker", Robot},    {"dasher", Robot},
-        {"caster", Robot},  {"launcher", Robot},  {"drone", Robot},
+        {"scout", Gun},        {"hopper", Gun},       {"trooper", Gun},   {"bulwark", Gun},
+        {"warden", Gun},       {"snare", Trap},       {"turret", Trap},   {"foreman", Boss},
+        {"gazer", Monster},    {"brooder", Monster},  {"larva", Monster}, {"stomper", Monster},
+        {"jelly", Monster},    {"ambusher", Monster}, {"flyer", Monster}, {"flyerChild", Monster},
+        {"burrower", Monster}, {"stalker", Monster},  {"lunger", Robot},  {"popper", Robot},
+        {"rocketDog", Robot},  {"sentry", Robot},     {"linker", Robot},  {"dasher", Robot},
+        {"caster", Robot},     {"launcher", Robot},   {"drone", Robot},
     };
     return families;
 }

@@ -45,9 +45,11 @@ protected:
     // `prepare` sees it before its first frame.
     using Prepare = std::function<void(Ref<AIBehaviour>)>;
 
+    // `prefab` is the name of a template in "prefabs/enemy/", or a whole path.
     Ref<AIBehaviour> BringWaveEnemy(const std::string& prefab, Vector2 where, const std::string& param = "",
                                     const Prepare& prepare = {}) {
-        const Ref<SceneObject> enemy = ObjPool::Dequeue("prefabs/enemy/" + prefab);
+        const bool named = prefab.find('/') == std::string::npos;
+        const Ref<SceneObject> enemy = ObjPool::Dequeue(named ? "prefabs/enemy/" + prefab : prefab);
         if (prepare) prepare(enemy->GetComponent<AIBehaviour>());
         enemy->GetTransform()->SetPosition(Util::WorldPosTranslateZ({where, 0}));
         enemy->SetActive(false);

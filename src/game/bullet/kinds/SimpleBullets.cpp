@@ -1,5 +1,6 @@
 #include "game/bullet/kinds/SimpleBullets.h"
 
+#include "engine/physics/Spring.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/ConstDefine.h"
 
@@ -23,6 +24,12 @@ void Bullet025::Reset() {
 float BulletMonster13::MoveProcess() const {
     constexpr float fullWay = 6;
     return Clamp01(moveDistance / fullWay);
+}
+
+void BulletMonster13::Reset() {
+    BulletBase::Reset();
+    for (const Ref<Spring> spring : GetComponents<Spring>()) spring->Remove();
+    for (const Ref<Body> body : GetComponents<Body>()) body->Remove();
 }
 
 void BulletRYRender::Describe(Fields<BulletRYRender>& fields) {

@@ -15,10 +15,12 @@ private:
 // The fire ball that Bullet204 shows. It is never launched.
 class Bullet204Ball : public BulletBase {};
 
-// Measures its progress over six units, whatever its range.
+// Measures its progress over six units, whatever its range. A link of a whip: its weapon gives it a body and springs,
+// which it loses when its flight ends, so that it comes out of its pool a plain bullet.
 class BulletMonster13 : public BulletBase {
 public:
     float MoveProcess() const override;
+    void Reset() override;
 };
 
 // Wears the colours of the side that fires it.

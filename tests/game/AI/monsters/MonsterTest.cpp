@@ -59,7 +59,8 @@ protected:
 
 // The monsters of the asset table, one run of the test below for each: all in one run is more than a test's time
 // allows. The list is checked against the families, so that a new monster is not left out of it.
-constexpr const char* monsterKinds[] = {"gazer", "brooder", "larva", "stomper", "jelly", "stalker"};
+constexpr const char* monsterKinds[] = {"gazer",   "brooder",  "larva", "stomper",    "jelly",
+                                        "stalker", "ambusher", "flyer", "flyerChild", "burrower"};
 
 TEST_F(MonsterTest, TheTableOfMonstersHoldsEveryOneOfTheAssetTable) {
     const std::vector<std::string> kinds = KindsOf(EnemyFamily::Monster);
@@ -73,10 +74,14 @@ class EveryMonsterTest : public MonsterTest, public testing::WithParamInterface<
 TEST_P(EveryMonsterTest, ItFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
     const std::string kind = GetParam();
     const int routinesBefore = Routines::Count();
-    const Ref<AIBehaviour> monster = BringWaveEnemy(kind, Middle(), kind == "brooder" ? "Left" : "");
+    const std::string& prefab = GAssetMgr::GetRoleAssetData(kind)->prefabPath;
+    const Ref<AIBehaviour> monster = BringWaveEnemy(prefab, Middle(), kind == "brooder" ? "Left" : "");
     const Ref<RoleProperty> numbers = monster->GetRoleProperty();
     StepSeconds(4);
     ASSERT_FALSE(numbers->IsDead());
+
+    // One that hides cannot be hit until it shows itself.
+    EXPECT_TRUE(StepUntil([&] { return numbers->Targetable(); }, 9));
 
     const float heart = numbers->Heart();
     monster->Hitted({.enemyRole = Player(), .damage = 1});
