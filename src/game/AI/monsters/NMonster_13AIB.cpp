@@ -61,9 +61,9 @@ void NMonster_13AIB::Run(Routine next) {
     cycle = StartRoutine(std::move(next));
 }
 
-ClipWatch NMonster_13AIB::Play(std::string_view clip) {
+RoutineWait NMonster_13AIB::Play(std::string_view clip) {
     playing = PlayClipOnce(*GetRoleAction(), clip);
-    return playing;
+    return playing.End();
 }
 
 // A spawned burrower hears this twice; the second surfacing replaces the first, and one attack follows.
@@ -81,7 +81,7 @@ void NMonster_13AIB::OnArrival(const Payload& msg) {
 
 // It breaks through the floor and then attacks, or, with nothing to attack, rests a moment and burrows off again.
 Routine NMonster_13AIB::Surface() {
-    co_await Play("SHOW").End();
+    co_await Play("SHOW");
     GetRoleAction()->FrameAnimaController()->SetPlayingType(surfacedClip);
     if (attackTarget) {
         Act(stopWalkAttack);
@@ -93,7 +93,7 @@ Routine NMonster_13AIB::Surface() {
 
 Routine NMonster_13AIB::Burrow() {
     co_await HeldSeconds(restAboveGround);
-    co_await Play("HIDE").End();
+    co_await Play("HIDE");
     Act(walkAround);
 }
 
@@ -136,12 +136,12 @@ void NMonster_13AIB::StopWalkAttack() {
 // It surfaces first if it must: from under the floor at once, or once the clip that it is in has ended.
 Routine NMonster_13AIB::Strike(std::string runningClip) {
     if (runningClip == "MOVE") {
-        co_await Play("SHOW").End();
+        co_await Play("SHOW");
     } else if (runningClip == "SHOW") {
         co_await playing.End();
     } else if (runningClip != surfacedClip) {
         co_await playing.End();
-        co_await Play("SHOW").End();
+        co_await Play("SHOW");
     }
 
     const ClipWatch windUp = PlayClipOnce(*GetRoleAction(), "QIANYAO", warnFrame);
@@ -155,8 +155,8 @@ Routine NMonster_13AIB::Strike(std::string runningClip) {
 
     AudioMgr::PlayOneShoot("Monster-13-line", lashVolume);
     Lash(stopWalkAttack);
-    for (int loop = 0; loop < lashLoops; ++loop) co_await Play("ATTACK").End();
-    co_await Play("HOUYAO").End();
+    for (int loop = 0; loop < lashLoops; ++loop) co_await Play("ATTACK");
+    co_await Play("HOUYAO");
     Act(walkAround);
 }
 

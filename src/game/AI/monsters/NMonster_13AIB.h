@@ -32,7 +32,8 @@ private:
     Routine Strike(std::string runningClip);
     Routine Travel();
 
-    ClipWatch Play(std::string_view clip);
+    // Plays the clip once; the wait is for its end.
+    RoutineWait Play(std::string_view clip);
     void Lash(const std::string& type);
 
     Ref<Transform> shootTrans;

@@ -2,12 +2,12 @@
 
 #include "game/roles/action/RoleBody.h"
 
-RoutineWait ClipFrames::Reached(int frame) const {
-    return Until([state = state, frame] { return state->ended || state->lastShown >= frame; });
+RoutineWait ClipFrames::Reached(int frame) const& {
+    return ConditionWait([state = state, frame] { return state->ended || state->lastShown >= frame; });
 }
 
-RoutineWait ClipFrames::End() const {
-    return Until([state = state] { return state->ended; });
+RoutineWait ClipFrames::End() const& {
+    return ConditionWait([state = state] { return state->ended; });
 }
 
 ClipFrames PlayClipFrames(RoleBody& body, std::string_view clip, int count) {

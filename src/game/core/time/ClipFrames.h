@@ -20,8 +20,11 @@ class RoleBody;
 class ClipFrames {
 public:
     // Until that frame (counted from 0) has shown, or the clip has ended without it.
-    RoutineWait Reached(int frame) const;
-    RoutineWait End() const;
+    RoutineWait Reached(int frame) const&;
+    RoutineWait End() const&;
+    // Not on a temporary of a co_await, which g++ 12 would destroy twice (see Routine.h).
+    RoutineWait Reached(int frame) const&& = delete;
+    RoutineWait End() const&& = delete;
 
     bool Shown(int frame) const { return state->lastShown >= frame; }
     bool Ended() const { return state->ended; }
