@@ -157,7 +157,7 @@ protected:
 
     Vector3 Position() const { return GetTransform()->Position(); }
     bool Alive() { return AIProperty()->Alive(); }
-    void Act(const std::string& action) { BehaviourTree()->Action(action); }
+    void Act(const BehaviourAction<>& action) { BehaviourTree()->Action(action); }
     bool SeesTarget() { return attackTarget && ShootWithoutBarrier(attackTarget->RoleCenterPos()); }
 
     // Makes it the weapon in the enemy's package, firing for the enemy.

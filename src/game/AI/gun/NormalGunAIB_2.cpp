@@ -18,10 +18,10 @@ void NormalGunAIB_2::Attack() {
 
 void NormalGunAIB_2::StopAndShoot() {
     if (!SeesTarget()) return;
-    Act("StopFollow");
+    Act(Actions::StopFollow);
     GTransformExtensions::DelayedCallTarget(this, aimSeconds, [this] {
         // Before the shot, so that a death which the shot brings about cancels it too.
-        GTransformExtensions::DelayedCallTarget(this, restSeconds, [this] { Act("Follow"); });
+        GTransformExtensions::DelayedCallTarget(this, restSeconds, [this] { Act(Actions::Follow); });
         NORMALAttack();
     });
 }

@@ -7,6 +7,7 @@
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/levels/GameCollectTool.h"
 #include "game/prosthesis/GProsthesisAbs.h"
@@ -82,10 +83,10 @@ std::string UIGameEndView::PlayTimeText(int seconds) {
 }
 
 void UIGameEndView::OnFirstFrame() {
-    MessageCenter::RegisterResquest("GameOverFinish", {this, [this] {
-                                                           ViewDataInit();
-                                                           AppearAnima();
-                                                       }});
+    MessageCenter::RegisterResquest(Msg::GameOverFinish, {this, [this] {
+                                                              ViewDataInit();
+                                                              AppearAnima();
+                                                          }});
     continueBtn->pointerClick = {this, &UIGameEndView::ContinueAction};
     backBtn->pointerClick = {this, &UIGameEndView::GoBackAction};
     for (const auto button : {continueBtn, backBtn}) {
@@ -110,13 +111,13 @@ void UIGameEndView::Reset() {
 void UIGameEndView::Open(const Boxed& param) {
     UIBase::Open(param);
     GObjectExtensions::SetSelfActive(backTrans, true);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {true});
+    Msg::UIFullScreenViewOpen.Send(true);
 }
 
 void UIGameEndView::Close() {
     UIBase::Close();
     GObjectExtensions::SetSelfActive(backTrans, false);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {false});
+    Msg::UIFullScreenViewOpen.Send(false);
 }
 
 void UIGameEndView::AppearAnima() {
@@ -137,8 +138,8 @@ void UIGameEndView::GoBackAction() {
 
 // The timer is this component's, and its object stays active, so it outlives the closing.
 void UIGameEndView::Leave(const char* scene) {
-    MessageCenter::MessageDispatch("GameOneRoundClear");
-    MessageCenter::MessageDispatch("LoadingControl", {true});
+    Msg::GameOneRoundClear.Send();
+    Msg::LoadingControl.Send(true);
     PlayerInputAdapter::Clear();
     Close();
     GBehaviourExtension::TimeCorCallAbsolute(this, loadDelay, [this, scene] {
@@ -210,12 +211,11 @@ void UIGameEndView::FillGear() {
             if (!button) continue;
             const std::string id = items[i]->ID;
             button->pointerEnter = {this, [icon, id] {
-                                        MessageCenter::MessageDispatch("ShowDesInfo",
-                                                                       {icon->Position() + descriptionOffset,
-                                                                        GAssetMgr::GetIntStr("goods_" + id + "_name"),
-                                                                        GAssetMgr::GetIntStr("goods_" + id + "_des")});
+                                        Msg::ShowDesInfo.Send(icon->Position() + descriptionOffset,
+                                                              GAssetMgr::GetIntStr("goods_" + id + "_name"),
+                                                              GAssetMgr::GetIntStr("goods_" + id + "_des"));
                                     }};
-            button->pointerExit = [] { MessageCenter::MessageDispatch("CloseDesInfo"); };
+            button->pointerExit = [] { Msg::CloseDesInfo.Send(); };
         }
     }
 }
