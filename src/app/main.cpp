@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* programName = "scrapheart";
-constexpr const char* firstScene = "StartScene";
+constexpr const char* firstScene = "FirstScreen";
 
 void Play(const Window::Options& options) {
     const std::filesystem::path content = Resources::DefaultFolder();

@@ -19,7 +19,7 @@ protected:
 
     void GiveContent() {
         create_directories(folder / "content/scenes");
-        std::ofstream(folder / "content/scenes/StartScene.json") << "{}";
+        std::ofstream(folder / "content/scenes/FirstScreen.json") << "{}";
     }
 
     // Returns the exit status of the script, in which `$game` is the program.

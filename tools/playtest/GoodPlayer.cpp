@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "Fingers.h"
+#include "RevivalOffer.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/ConstDefine.h"
 #include "game/core/Core.h"
@@ -120,6 +121,10 @@ int FreeSites() {
 
 void GoodPlayer::Play(Fingers& fingers) {
     ++frame;
+    if (AnswerRevivalOffer(fingers, true)) {
+        doing = "watches an advert for its revival";
+        return;
+    }
     const Ref<RoleProperty> player = RoleInfoMgr::GetMainPlayer();
     const int room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Id()
                                             : static_cast<int>(std::hash<std::string>()(Scenes::Current()) & 0xffffff);

@@ -1,8 +1,8 @@
 // Plays as a careful player would: takes a gun, keeps a fair distance from enemies with a clear line to shoot along,
-// steps out of the way of their bullets, picks up what a fight leaves, buys at the vending machine, fits items, and
-// walks round cover to a door. It plays as a good person does rather than as a machine: a new bullet is noticed a
-// moment late, a dodge looks only a little ahead, the aim strays more the farther the target, and a new target is
-// found before it is shot at.
+// steps out of the way of their bullets, picks up what a fight leaves, buys at the vending machine, fits items, walks
+// round cover to a door, and watches the advert that revives it once a run. It plays as a good person does rather
+// than as a machine: a new bullet is noticed a moment late, a dodge looks only a little ahead, the aim strays more the
+// farther the target, and a new target is found before it is shot at.
 #pragma once
 
 #include <map>

@@ -1,4 +1,5 @@
-// Takes the gun from the first room's table, walks into the first fight, and then does nothing at all.
+// Takes the gun from the first room's table, walks into the first fight, and then does nothing at all, but to turn down
+// the offer of a revival.
 #pragma once
 
 #include "GoodPlayer.h"

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr const char* titleScene = "StartScene";
+constexpr const char* firstScene = "FirstScreen";  // As the program opens.
 constexpr int menuFrames = 60 * 60, titleSettleFrames = 60;
 constexpr int noteFrame = 4;  // Of a level scene, when what lives is counted.
 
@@ -56,9 +57,10 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
     std::filesystem::create_directories(preferences);
 
     Vector2 windowSize(options.size);
-    if (!options.shots.empty()) {
-        std::filesystem::create_directories(options.shots);
-        window.emplace(Window::Options{.title = "Scrapheart playtest", .size = options.size, .offscreen = true});
+    if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    if (!options.shots.empty() || options.window) {
+        window.emplace(
+            Window::Options{.title = "Scrapheart playtest", .size = options.size, .offscreen = !options.window});
         windowSize = Vector2(window->PixelSize());
     }
     engine.emplace(EngineSetup{.contentFolder = Resources::DefaultFolder(),
@@ -119,7 +121,7 @@ Ref<Transform> Playtest::WayToTitle() {
 }
 
 bool Playtest::StartFromTitle(std::uint32_t seed, RunReport& report) {
-    if (runsMade++ == 0) Scenes::Load(titleScene);
+    if (runsMade++ == 0) Scenes::Load(firstScene);
     int framesOnTitle = 0, framesToTap = 0;
     for (const std::int64_t end = Clock::Frame() + menuFrames; Clock::Frame() < end;) {
         const Ref<UIStartScene> title = Scenes::Find<UIStartScene>();
@@ -236,6 +238,11 @@ void Playtest::Step(RunReport& report) {
     }
 
     if (!window) return;
+    if (options.window && window->PollEvents()) {
+        window->Draw();
+        window->Present();
+    }
+    if (options.shots.empty()) return;
     const std::string room = GameMgr::CurrentRoom() ? GameMgr::CurrentRoom()->Name() : Scenes::Current();
     framesInFight = LivingEnemyCount() > 0 ? framesInFight + 1 : 0;
     if (framesInFight == fightFramesBeforeShot) Shoot(fmt::format("{:02}-{}-fight", roomsEntered, room));
@@ -263,7 +270,7 @@ void Playtest::Note(RunReport& report) {
 }
 
 void Playtest::Shoot(const std::string& name) {
-    if (!shotsTaken.insert(name).second) return;
+    if (options.shots.empty() || !shotsTaken.insert(name).second) return;
     window->Draw();
     const std::filesystem::path file = options.shots / (name + ".png");
     if (!window->ReadPixels().SavePng(file)) fmt::print(stderr, "playtest: could not write {}\n", file.string());

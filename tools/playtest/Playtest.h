@@ -22,6 +22,7 @@ struct PlaytestOptions {
     std::string language;  // CN or EN; empty keeps what is stored.
     glm::ivec2 size{1920, 1080};
     std::filesystem::path shots;  // Empty: none.
+    bool window = false;          // Shows every frame in a window of the display, as the program does.
 };
 
 struct RunReport {

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
             "The screen's size, whose shape the game sees (default 1920x1080)")
         ->type_name("WxH");
     arguments.add_option("--shots", options.shots, "A folder for a picture of each room in mid-fight and each view");
+    arguments.add_flag("--window", options.window, "Show the game in a window of the display as it plays");
 
     try {
         arguments.parse(argc, argv);

@@ -2,27 +2,45 @@
 
 #include "engine/base/Faults.h"
 #include "engine/scene/Component.h"
-#include "engine/time/Clock.h"
 
 // Stopping only marks an entry. Its coroutine is destroyed in the sweep after all have been resumed, when none runs.
 struct Routines::Entry {
     Routine routine;
     RoutineId id;
+    RoutineId parent;
     Ref<Component> owner;
     int ownerEpoch;
     std::int64_t lastFrame = 0;
     bool stopped = false;
 };
 
-std::vector<Routines::Entry> Routines::entries;  // In the order of their ids.
+std::vector<Routines::Entry> Routines::entries;  // In the order of their ids, so a child stands after its parent.
+RoutineId Routines::running;
 
 RoutineId Routines::Start(Component& owner, Routine routine) {
+    return Launch(owner, std::move(routine), {});
+}
+
+RoutineId Routines::StartChild(Routine routine) {
+    const Entry* parent = Find(running);
+    if (!parent || !IsLive(*parent)) return {};
+    return Launch(*parent->owner, std::move(routine), running);
+}
+
+RoutineId Routines::Launch(Component& owner, Routine routine, RoutineId parent) {
     static long lastSerial = 0;
     if (!owner.ActiveInHierarchy()) return {};
     const RoutineId id{++lastSerial};
-    entries.push_back({std::move(routine), id, &owner, owner.routineEpoch});
+    entries.push_back({std::move(routine), id, parent, &owner, owner.routineEpoch});
     RunToNextWait(entries.size() - 1);
     return id;
+}
+
+bool ChildWait::await_suspend(Routine::Handle parent) {
+    const RoutineId id = Routines::StartChild(std::move(child));
+    if (!Routines::IsRunning(id)) return false;
+    parent.promise().wait = {0, &Clock::UnscaledDelta, [id] { return !Routines::IsRunning(id); }};
+    return true;
 }
 
 void Routines::Stop(RoutineId id) {
@@ -39,23 +57,40 @@ int Routines::Count() {
 }
 
 void Routines::Resume() {
-    // Keeps a wait of a whole number of frames from lasting one more through rounding.
-    constexpr float slack = 0.00001f;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!IsLive(entries[i]) || entries[i].lastFrame == Clock::Frame()) continue;
-        auto& wait = entries[i].routine.handle.promise();
-        wait.secondsLeft -= wait.unscaled ? Clock::UnscaledDelta() : Clock::Delta();
-        if (wait.secondsLeft <= slack) RunToNextWait(i);
+        if (WaitIsOver(entries[i])) RunToNextWait(i);
     }
-    std::erase_if(entries, [](const Entry& entry) { return !IsLive(entry); });
+    // Conditions once more, for those that the first pass made true, such as the end of a child further down.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        if (!IsLive(entry) || entry.lastFrame == Clock::Frame() || !entry.routine.handle.promise().wait.until) continue;
+        if (WaitIsOver(entry)) RunToNextWait(i);
+    }
+    // Marked first, since whether a child lives depends on entries that the sweep may move.
+    for (Entry& entry : entries) entry.stopped = !IsLive(entry);
+    std::erase_if(entries, [](const Entry& entry) { return entry.stopped; });
+}
+
+// Time is counted once a frame, in the first pass; a condition may be asked in both.
+bool Routines::WaitIsOver(Entry& entry) {
+    // Keeps a wait of a whole number of frames from lasting one more through rounding.
+    constexpr float slack = 0.00001f;
+    Routine::Wait& wait = entry.routine.handle.promise().wait;
+    if (wait.until) return wait.until();
+    wait.secondsLeft -= wait.step();
+    return wait.secondsLeft <= slack;
 }
 
 void Routines::Reset() {
     entries.clear();
+    running = {};
 }
 
+// A child lives no longer than its parent, which stands before it in the list.
 bool Routines::IsLive(const Entry& entry) {
-    return !entry.stopped && entry.owner && entry.owner->routineEpoch == entry.ownerEpoch;
+    if (entry.stopped || !entry.owner || entry.owner->routineEpoch != entry.ownerEpoch) return false;
+    return !entry.parent || IsRunning(entry.parent);
 }
 
 Routines::Entry* Routines::Find(RoutineId id) {
@@ -67,7 +102,9 @@ Routines::Entry* Routines::Find(RoutineId id) {
 void Routines::RunToNextWait(std::size_t index) {
     const Routine::Handle handle = entries[index].routine.handle;
     entries[index].lastFrame = Clock::Frame();
+    const RoutineId outer = std::exchange(running, entries[index].id);
     handle.resume();
+    running = outer;
     if (!handle.done()) return;
     entries[index].stopped = true;
     try {

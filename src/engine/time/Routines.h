@@ -16,14 +16,21 @@ public:
 
 private:
     friend class Engine;
+    friend struct ChildWait;
     struct Entry;
+
+    // Starts a routine of the owner of the routine that runs now, as its child.
+    static RoutineId StartChild(Routine routine);
 
     static void Resume();
     static void Reset();
 
     static bool IsLive(const Entry& entry);
     static Entry* Find(RoutineId id);
+    static RoutineId Launch(Component& owner, Routine routine, RoutineId parent);
     static void RunToNextWait(std::size_t index);
+    static bool WaitIsOver(Entry& entry);
 
     static std::vector<Entry> entries;
+    static RoutineId running;
 };

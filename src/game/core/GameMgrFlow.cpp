@@ -5,6 +5,7 @@
 #include "game/core/input/MobileInputDataMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/core/screen/ImageEffect.h"
+#include "game/platform/UIGameAds.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/player/RolePlayer.h"
 
@@ -24,9 +25,12 @@ bool gamePause = false;
 bool hadReAlive = false;
 UserViewSite userViewSite = UserViewSite::LOBBY;
 
+// The delayed calls of a player's death, which a revival stops.
+constexpr const char* runEndTweenId = "GameMgrRunEnd";
+
 // Made after the pause, it runs during the pause.
-void After(float seconds, void (*call)()) {
-    Tweens::DelayedCall(seconds, call).Unscaled();
+Tween After(float seconds, void (*call)()) {
+    return Tweens::DelayedCall(seconds, call).Unscaled();
 }
 
 void SilenceForPlayerDeath() {
@@ -48,13 +52,19 @@ void OnRoleDie(const Payload& msg) {
     }
 }
 
+// While this run's revival is unused and adverts can be offered, the advert view comes first; otherwise the end view.
+void EndTheRun() {
+    const bool offerRevival = !hadReAlive && UIGameAds::ReadyToOffer();
+    (offerRevival ? Msg::GameOverStart : Msg::GameOverFinish).Send();
+}
+
 void OpenEndViewSoon() {
-    After(grayToEndView, [] { Msg::GameOverFinish.Send(); });
+    After(grayToEndView, EndTheRun).SetId(runEndTweenId);
 }
 
 void OnGameCollectFinish() {
     GameMgr::SetGamePause();
-    After(deathToGray, [] { ImageEffect::DisplayToGray(OpenEndViewSoon); });
+    After(deathToGray, [] { ImageEffect::DisplayToGray(OpenEndViewSoon); }).SetId(runEndTweenId);
 }
 
 void FadeToVictoryView() {
@@ -90,6 +100,8 @@ void OnAdsReward() {
 
     const auto player = property->GetComponent<RolePlayer>();
     if (!player) return;
+    // No end view may open over a revived player. The grey fade is stopped by the return to normal below.
+    Tweens::Kill(runEndTweenId);
     player->Relive();
     GameMgr::SetGameResume();
     GInputMgr::SetTouchEnable(true);

@@ -129,8 +129,11 @@ TEST_F(DrawingTest, ThousandsOfSpritesOfManyAtlasesWithTheirOwnMaterialsTakeOneD
 }
 
 TEST_F(DrawingTest, MorePagesThanTheSheetsHoldAreStillDrawn) {
+    // Each whole page behind takes a sheet of its own, so that the sheets run out.
     for (int copy = 0; copy < 9; ++copy) {
-        MakeSprite("white", {copy * 0.6f - 3, 0, copy})->SetSprite(TestAtlas(copy + 1, 1100).Find("halves"));
+        const Atlas& atlas = TestAtlas(copy + 1, 1100);
+        MakeSprite("white", {copy * 0.6f - 3, 0, copy})->SetSprite(atlas.Find("halves"));
+        MakeSprite("white", {copy * 0.6f - 3, 0, 10 + copy})->SetSprite(atlas.Find("page"));
     }
     Look();
     EXPECT_EQ(drawCalls, 1);

@@ -79,3 +79,116 @@ TEST_F(RoutineTest, ALongFrameIsCapped) {
     engine->Step(5);
     EXPECT_EQ(Clock::UnscaledDelta(), 1.0f / 30);
 }
+
+namespace {
+
+// Awaits what the test gives it, and notes each step it passes.
+class Waiter : public Component {
+public:
+    Routine WaitFor(RoutineWait wait) {
+        steps += 's';
+        co_await wait;
+        steps += 'e';
+    }
+
+    Routine Parent(int childFrames) {
+        steps += 'p';
+        co_await Child(Counted(childFrames));
+        steps += 'P';
+    }
+
+    Routine Counted(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            steps += 'c';
+            co_await NextFrame();
+        }
+    }
+
+    std::string steps;
+};
+
+float HalfStep() {
+    return Clock::UnscaledDelta() / 2;
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, AConditionIsAskedEveryFrameAndSeenInTheFrameThatMakesItTrue) {
+    const auto waiter = MakeWith<Waiter>();
+    const auto setter = MakeWith<Ticker>();
+    bool open = false;
+    waiter->StartRoutine(waiter->WaitFor(Until([&] { return open; })));
+    Step(3);
+    EXPECT_EQ(waiter->steps, "s");
+
+    // The setter runs after the waiter in the routines phase, and is still seen in that frame.
+    setter->StartRoutine(setter->Tick(NextFrame(), [&] { open = setter->ticks == 2; }));
+    Step();
+    EXPECT_EQ(waiter->steps, "se");
+}
+
+TEST_F(RoutineTest, SecondsOnAClockOfTheCallersCountThatClock) {
+    const auto waiter = MakeWith<Waiter>();
+    waiter->StartRoutine(waiter->WaitFor(SecondsOn(0.5f, &HalfStep)));
+    Step(59);
+    EXPECT_EQ(waiter->steps, "s");
+    Step();
+    EXPECT_EQ(waiter->steps, "se");
+}
+
+TEST_F(RoutineTest, AChildRunsAtOnceAndItsParentGoesOnInTheFrameItEnds) {
+    const struct {
+        int childFrames;
+        int framesToEnd;
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}};
+    for (const auto [childFrames, framesToEnd] : cases) {
+        const auto waiter = MakeWith<Waiter>();
+        waiter->StartRoutine(waiter->Parent(childFrames));
+        EXPECT_EQ(waiter->steps, "p" + std::string(std::min(childFrames, 1), 'c') + (childFrames ? "" : "P"));
+        Step(framesToEnd);
+        EXPECT_EQ(waiter->steps, "p" + std::string(childFrames, 'c') + "P") << childFrames;
+    }
+}
+
+TEST_F(RoutineTest, AChildEndsWithItsParent) {
+    const auto waiter = MakeWith<Waiter>();
+    const RoutineId parent = waiter->StartRoutine(waiter->Parent(100));
+    Step(2);
+    waiter->StopRoutine(parent);
+    Step(3);
+    EXPECT_EQ(waiter->steps, "pccc");
+    EXPECT_EQ(Routines::Count(), 0);
+}
+
+TEST_F(RoutineTest, EveryWaitEndsSilentlyWhenItsOwnerGoesOrStops) {
+    const std::map<std::string, std::function<void(Waiter&)>> endings{
+        {"destroyed", [](Waiter& w) { w.GetSceneObject()->Destroy(); }},
+        {"deactivated", [](Waiter& w) { w.GetSceneObject()->SetActive(false); }},
+        {"stopped", [](Waiter& w) { w.StopAllRoutines(); }}};
+    const std::map<std::string, std::function<RoutineWait()>> waits{
+        {"condition", [] { return Until([] { return Clock::Frame() > 1000; }); }},
+        {"own clock", [] { return SecondsOn(100, &HalfStep); }},
+        {"scaled", [] { return Seconds(100); }}};
+    for (const auto& [ending, end] : endings) {
+        for (const auto& [kind, wait] : waits) {
+            const auto waiter = MakeWith<Waiter>();
+            waiter->StartRoutine(waiter->WaitFor(wait()));
+            waiter->StartRoutine(waiter->Parent(100));
+            Step(2);
+            end(*waiter);
+            Step(2);
+            EXPECT_EQ(Routines::Count(), 0) << ending << ", " << kind;
+        }
+    }
+}
+
+TEST_F(RoutineTest, AWaitOnTheScaledClockStandsStillAtTimeScaleZero) {
+    const auto waiter = MakeWith<Waiter>();
+    waiter->StartRoutine(waiter->WaitFor(Seconds(0.1f)));
+    Clock::SetTimeScale(0);
+    Step(30);
+    EXPECT_EQ(waiter->steps, "s");
+    Clock::SetTimeScale(1);
+    Step(6);
+    EXPECT_EQ(waiter->steps, "se");
+}

@@ -61,8 +61,10 @@ TEST_F(GameMgrTest, DeathsOfEnemiesTheRoomNeverCountedKeepItsSumAtZero) {
     EXPECT_FALSE(GameMgr::CanOpenDoor());
 }
 
+// With the run's revival unused and the adverts ready, the run ends in the offer of a revival.
 TEST_F(GameMgrTest, ThePlayersDeathPausesTurnsGreyAndEndsTheRun) {
     const SoundLog heard;
+    const int& offered = CountMessages("GameOverStart");
     const int& over = CountMessages("GameOverFinish");
     Kill(MakePlayer());
     EXPECT_TRUE(GameMgr::GamePause());
@@ -71,9 +73,10 @@ TEST_F(GameMgrTest, ThePlayersDeathPausesTurnsGreyAndEndsTheRun) {
 
     StepSeconds(2.3f);
     EXPECT_EQ(glow->Saturation(), 0);
-    EXPECT_EQ(over, 0);
+    EXPECT_EQ(offered, 0);
     StepSeconds(0.2f);
-    EXPECT_EQ(over, 1);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(over, 0);
 }
 
 TEST_F(GameMgrTest, ARewardRevivesThePlayerOnceInARun) {

@@ -19,6 +19,13 @@ public:
     }
 
     void TapTitle(std::string_view path) { Tap(PixelOf(TitleNode(path))); }
+
+    // After a death the offer of a revival comes first; this turns it down.
+    bool GiveUpTheRevival() {
+        if (!StepUntil([] { return Shown("gameAds/main"); })) return false;
+        Tap(PixelOf(Node("gameAds/main/panel/giveUp")));
+        return true;
+    }
 };
 
 TEST_F(MenuTest, TheStartButtonLeadsThroughTheCurtainIntoTheTutorialUntilItIsPassedAndThenIntoTheFloor) {
@@ -160,7 +167,7 @@ TEST_F(MenuTest, TheEndViewShowsTheRunAndOnlyThisRunsKillerAndLeadsIntoANewRun) 
     const std::string end = "gameEndView/main/";
     const auto dieAndWaitForTheEndView = [&](Ref<RoleProperty> killer) {
         Player()->GetComponent<IRoleActionListen>()->Hitted({.enemyRole = killer, .damage = 1000});
-        return StepUntil([&] { return Shown(end + "player"); });
+        return GiveUpTheRevival() && StepUntil([&] { return Shown(end + "player"); });
     };
 
     LoadScene("FirstFloor");
@@ -249,8 +256,8 @@ TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
         int hearts = 0;
         for (const auto heart : Node(status + "hearts")->Children()) hearts += heart->ActiveSelf();
         EXPECT_EQ(hearts, static_cast<int>(Player()->heartNumMax));
-        for (const char* view : {"gameSetting/main", "settingView/main", "gameEndView/main", "gameAllOver/main",
-                                 "roleInfo/main", "loading/main"})
+        for (const char* view : {"gameSetting/main", "settingView/main", "gameAds/main", "gameEndView/main",
+                                 "gameAllOver/main", "roleInfo/main", "loading/main"})
             EXPECT_FALSE(Shown(view)) << view;
         // The sticks answer.
         const Vector2 start = PositionOf(Player());
@@ -288,6 +295,7 @@ TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
         expectFreshRun("a new run from the pause");
 
         Player()->GetComponent<IRoleActionListen>()->Hitted({.damage = 1000});
+        ASSERT_TRUE(GiveUpTheRevival());
         ASSERT_TRUE(StepUntil([] { return Shown("gameEndView/main"); }));
         Tap(PixelOf(Node("gameEndView/main/continue")));
         StepSeconds(UIGameEndView::loadDelay + 0.1f);
@@ -295,6 +303,7 @@ TEST_F(MenuTest, TwiceOverEveryWayOutOfARunLeavesTheDisplayRightForTheNext) {
         expectFreshRun("a new run after a death");
 
         Player()->GetComponent<IRoleActionListen>()->Hitted({.damage = 1000});
+        ASSERT_TRUE(GiveUpTheRevival());
         ASSERT_TRUE(StepUntil([] { return Shown("gameEndView/main"); }));
         Tap(PixelOf(Node("gameEndView/main/back")));
         StepSeconds(UIGameEndView::loadDelay + 0.1f);

@@ -11,7 +11,8 @@
 namespace bake {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Small pages are cheap to decode when the game first shows one of their sprites; a larger sprite gets a page its size.
+constexpr int kPageSide = 1024;
 constexpr int kGutter = 2;  // repeats a sprite's edge, so that filtering never reaches its neighbour
 
 struct Slot {
@@ -23,19 +24,20 @@ struct Slot {
 Picture FillPage(std::vector<Slot>& slots, int page) {
     std::vector<stbrp_rect> rects;
     double area = 0;
-    int width = 0;
+    int width = 0, height = kPageSide;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         if (slots[i].page >= 0) continue;
         const Box padded = slots[i].picture->Whole().Grown(kGutter);
         rects.push_back({.id = i, .w = padded.width, .h = padded.height});
         area += padded.width * padded.height;
         width = std::max(width, padded.width);
+        height = std::max(height, padded.height);
     }
-    width = std::min(kPageSide, std::max(width, static_cast<int>(std::sqrt(area) * 1.1)));
+    width = std::max(width, std::min(kPageSide, static_cast<int>(std::sqrt(area) * 1.1)));
 
     stbrp_context packer;
     std::vector<stbrp_node> nodes(width);
-    stbrp_init_target(&packer, width, kPageSide, nodes.data(), width);
+    stbrp_init_target(&packer, width, height, nodes.data(), width);
     stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
     std::erase_if(rects, [](const stbrp_rect& rect) { return !rect.was_packed; });
 

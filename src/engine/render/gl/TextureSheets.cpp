@@ -4,9 +4,10 @@
 
 namespace {
 
-// 16 MB each. The first ones hold a floor's busiest room, the boss's, so that a floor never grows them: growing keeps
-// the old sheets' memory for a while too, which a software renderer counts as the program's own.
-constexpr int firstSheets = 10, furtherSheets = 2;
+// 16 MB each. Only the sprites shown lately take room: the first holds the title, and a fight adds one at a time.
+// Growing keeps the old sheets' memory for a while too, which a software renderer counts as the program's own, so
+// sheets come one by one.
+constexpr int firstSheets = 1, furtherSheets = 1;
 constexpr int framesInAMoment = 300;
 
 }  // namespace
@@ -20,40 +21,60 @@ TextureSheets::~TextureSheets() {
 }
 
 Vector3 TextureSheets::Place(Picture picture) {
-    const auto [entry, isNew] = places.try_emplace(picture.source);
-    if (isNew && !overflowed) entry->second = Upload(*picture.source);
-    return overflowed ? Vector3(0) : entry->second[picture.region];
+    constexpr Vector3 notPlaced{0, 0, -1};
+    if (overflowed) return Vector3(0);
+    auto [entry, isNew] = places.try_emplace(picture.source);
+    std::vector<Vector3>& regions = entry->second;
+    if (isNew) regions.assign(std::max<std::size_t>(1, picture.source->Regions().size()), notPlaced);
+    if (picture.region < 0 || picture.region >= static_cast<int>(regions.size())) return Vector3(0);
+    Vector3& place = regions[picture.region];
+    if (place.z < 0 && !Upload(*picture.source, picture.region, place)) {
+        overflowed = true;
+        return Vector3(0);
+    }
+    return place;
 }
 
-// Regions are packed one by one, since whole pages would leave much of each sheet empty.
-std::vector<Vector3> TextureSheets::Upload(const PixelSource& source) {
-    const Bitmap bitmap = source.Pixels();
-    const Bounds whole{{0, 0}, bitmap.size};
-    const std::span<const Bounds> regions = source.Regions().empty() ? std::span(&whole, 1) : source.Regions();
+Bounds TextureSheets::WithRing(const Bounds& region, glm::ivec2 size) {
+    const Bounds whole{{0, 0}, size};
+    return {glm::clamp(region.min - 1.0f, whole.min, whole.max), glm::clamp(region.max + 1.0f, whole.min, whole.max)};
+}
 
-    // Each takes along the ring of pixels around it, into which smooth sampling reaches.
-    std::vector<glm::ivec2> corners;
-    std::vector<stbrp_rect> waiting;
-    for (const Bounds& region : regions) {
-        const glm::ivec2 corner = glm::clamp(region.min - 1.0f, whole.min, whole.max);
-        const glm::ivec2 end = glm::clamp(region.max + 1.0f, whole.min, whole.max);
-        const glm::ivec2 size = glm::clamp(end - corner, 0, side);
-        waiting.push_back({.id = static_cast<int>(corners.size()), .w = size.x, .h = size.y});
-        corners.push_back(corner);
+bool TextureSheets::Upload(const PixelSource& source, int region, Vector3& place) {
+    // A source of one region, such as a glyph, is decoded for the moment only.
+    std::optional<Bitmap> whole;
+    if (source.Regions().empty()) whole = source.Pixels();
+    const Bitmap& bitmap = whole ? *whole : Decoded(source);
+    const Bounds ringed = WithRing(whole ? Bounds{{0, 0}, bitmap.size} : source.Regions()[region], bitmap.size);
+    const glm::ivec2 corner = ringed.min;
+    const glm::ivec2 size = glm::clamp(glm::ivec2(ringed.max) - corner, 0, side);
+
+    for (std::size_t layer = 0; layer < sheets.size(); ++layer) {
+        stbrp_rect rect{.id = 0, .w = size.x, .h = size.y};
+        stbrp_pack_rects(&sheets[layer].packer, &rect, 1);
+        if (!rect.was_packed) continue;
+        Copy(bitmap, corner, rect, static_cast<int>(layer));
+        place = Vector3(glm::ivec2(rect.x, rect.y) - corner, layer);
+        return true;
     }
+    return false;
+}
 
-    std::vector<Vector3> shifts(regions.size());
-    for (std::size_t layer = 0; layer < sheets.size() && !waiting.empty(); ++layer) {
-        stbrp_pack_rects(&sheets[layer].packer, waiting.data(), static_cast<int>(waiting.size()));
-        for (const stbrp_rect& rect : waiting) {
-            if (!rect.was_packed) continue;
-            Copy(bitmap, corners[rect.id], rect, static_cast<int>(layer));
-            shifts[rect.id] = Vector3(glm::ivec2(rect.x, rect.y) - corners[rect.id], layer);
+const Bitmap& TextureSheets::Decoded(const PixelSource& source) {
+    constexpr std::size_t sourcesKept = 2;
+    framesSinceDecoded = 0;
+    const auto found = std::ranges::find(decoded, &source, &DecodedSource::source);
+    if (found != decoded.end()) {
+        if (found != decoded.begin()) {
+            DecodedSource moved = std::move(*found);
+            decoded.erase(found);
+            decoded.push_front(std::move(moved));
         }
-        std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
+        return decoded.front().bitmap;
     }
-    overflowed = !waiting.empty();
-    return shifts;
+    decoded.push_front({&source, source.Pixels()});
+    if (decoded.size() > sourcesKept) decoded.pop_back();
+    return decoded.front().bitmap;
 }
 
 void TextureSheets::Copy(const Bitmap& bitmap, glm::ivec2 from, const stbrp_rect& to, int layer) const {
@@ -93,4 +114,10 @@ void TextureSheets::Grow() {
 void TextureSheets::Bind() const {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+}
+
+// Decoded pages are let go once nothing new has been shown for a moment.
+void TextureSheets::BeginFrame() {
+    ++framesSinceCleared;
+    if (++framesSinceDecoded > framesInAMoment) decoded.clear();
 }

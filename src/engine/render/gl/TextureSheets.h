@@ -1,9 +1,12 @@
-// The one array texture that holds every sprite and glyph in use, so that drawing never has to switch textures.
+// The one array texture that holds every sprite and glyph in use, so that drawing never has to switch textures. A
+// region of a source is put on a sheet when it is first drawn, so a page of a hundred frames costs room for those
+// shown.
 #pragma once
 
 #include <stb_rect_pack.h>
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/PixelSource.h"
@@ -24,7 +27,7 @@ public:
     // Forgets every source; those still in use come back as they are drawn. Only when that was done a moment ago, and
     // so did not help, are sheets added.
     void MakeRoom();
-    void BeginFrame() { ++framesSinceCleared; }
+    void BeginFrame();
     void Bind() const;
 
 private:
@@ -33,14 +36,26 @@ private:
         std::array<stbrp_node, side> nodes;
     };
 
-    std::vector<Vector3> Upload(const PixelSource& source);
+    // A region takes along the ring of pixels around it, into which smooth sampling reaches.
+    static Bounds WithRing(const Bounds& region, glm::ivec2 size);
+
+    bool Upload(const PixelSource& source, int region, Vector3& place);
+    const Bitmap& Decoded(const PixelSource& source);
     void Copy(const Bitmap& bitmap, glm::ivec2 from, const stbrp_rect& to, int layer) const;
     void Clear();
     void Grow();
 
     unsigned texture = 0;
     std::deque<Sheet> sheets;  // A packer points into its own sheet, which therefore must not move.
-    std::unordered_map<const PixelSource*, std::vector<Vector3>> places;  // by region
+    std::unordered_map<const PixelSource*, std::vector<Vector3>> places;  // by region; z < 0 is not on a sheet yet
+
+    // The sources decoded last, newest first: the next frames of a clip lie on the page of the last one.
+    struct DecodedSource {
+        const PixelSource* source;
+        Bitmap bitmap;
+    };
+    std::deque<DecodedSource> decoded;
     bool overflowed = false;
     std::int64_t framesSinceCleared = 0;
+    std::int64_t framesSinceDecoded = 0;
 };

@@ -47,10 +47,12 @@ inline constexpr Message<> BossAppear{"BossAppear"};
 inline constexpr Message<float, float> BossHitted{"BossHitted"};  // Heart, and its most.
 inline constexpr Message<int> BossDie{"BossDie"};
 inline constexpr Message<Text> GameCollectFinish{"GameCollectFinish"};
+inline constexpr Message<> GameOverStart{"GameOverStart"};  // The run ends with a revival on offer.
 inline constexpr Message<> GameOverFinish{"GameOverFinish"};
 inline constexpr Message<> GameAllOver{"GameAllOver"};
 inline constexpr Message<> GameOneRoundClear{"GameOneRoundClear"};
 inline constexpr Message<> GameAdsRewardArrived{"GameAdsRewardArrived"};
+inline constexpr Message<> GameAdsFinish{"GameAdsFinish"};
 inline constexpr Message<> GameConfigUpdate{"GameConfigUpdate"};
 inline constexpr Message<bool> LoadingControl{"LoadingControl"};  // Raise the curtain, or lower it.
 inline constexpr OneMessage ClearGameAsset{"ClearGameAsset"};     // Sent empty.

@@ -7,6 +7,7 @@ REGISTER_COMPONENT(ImageEffect);
 namespace {
 
 constexpr const char* lightTweenId = "DisplayToDarkOrbright";
+constexpr const char* grayTweenId = "DisplayToGrayOrNormal";
 
 // A value of the glow effect that can be faded.
 struct Level {
@@ -45,11 +46,11 @@ void ImageEffect::DisplayToBright(Call callback) {
 }
 
 void ImageEffect::DisplayToGray(Call callback) {
-    Fade(Glow(), saturation, 0, "DisplayToGray", std::move(callback));
+    Fade(Glow(), saturation, 0, grayTweenId, std::move(callback));
 }
 
 void ImageEffect::DisplayToNormal(Call callback) {
-    Fade(Glow(), saturation, GlowEffect::normalSaturation, "DisplayToNormal", std::move(callback));
+    Fade(Glow(), saturation, GlowEffect::normalSaturation, grayTweenId, std::move(callback));
 }
 
 void ImageEffect::ScreenToPureColor() {

@@ -17,7 +17,7 @@ public:
     static void DisplayToDark(Call callback = {});
     static void DisplayToBright(Call callback = {});
 
-    // 0.4 seconds.
+    // 0.4 seconds; each of the two stops the other.
     static void DisplayToGray(Call callback = {});
     static void DisplayToNormal(Call callback = {});
 

@@ -1,0 +1,107 @@
+#include "game/core/time/Waits.h"
+
+#include "game/core/ConstDefine.h"
+#include "game/core/GameMgr.h"
+#include "game/roles/action/RoleBody.h"
+#include "game/roles/animation/GFrameAnimaController.h"
+
+namespace {
+
+float GameStep() {
+    return ConstDefine::GetDeltaTime();
+}
+
+}  // namespace
+
+RoutineWait GameSeconds(float seconds) {
+    return SecondsOn(seconds, &GameStep);
+}
+
+// The pause holds the delayed calls that exist when it begins, and the resume frees them all. A condition may be asked
+// twice a frame, so the count keeps the frame it last counted.
+RoutineWait HeldSeconds(float seconds) {
+    struct Count {
+        float secondsLeft;
+        bool begunInPause = GameMgr::GamePause();
+        std::int64_t countedFrame = Clock::Frame();
+    };
+    return Until([count = Count{seconds}]() mutable {
+        // Keeps a wait of a whole number of frames from lasting one more through rounding.
+        constexpr float slack = 0.00001f;
+        if (count.countedFrame != Clock::Frame()) {
+            count.countedFrame = Clock::Frame();
+            const bool paused = GameMgr::GamePause();
+            count.begunInPause = count.begunInPause && paused;
+            if (!paused || count.begunInPause) count.secondsLeft -= Clock::UnscaledDelta();
+        }
+        return count.secondsLeft <= slack;
+    });
+}
+
+RoutineWait TweenEnd(Tween tween) {
+    return Until([tween] { return !tween.IsActive(); });
+}
+
+RoutineWait ClipWatch::Frame() const {
+    return Until([state = state] { return state->frameReached; });
+}
+
+RoutineWait ClipWatch::End() const {
+    return Until([state = state] { return state->ended; });
+}
+
+// The callbacks only mark the watch; the routine that awaits it sees the mark when the routines are polled.
+struct ClipCalls {
+    explicit ClipCalls(ClipWatch& watch, bool hasFrame) : state(watch.state) { state->frameReached = !hasFrame; }
+
+    AnimaCall OnFrame() const {
+        return [state = state] { state->frameReached = true; };
+    }
+    AnimaCall OnEnd() const {
+        return [state = state] { state->frameReached = state->ended = true; };
+    }
+
+    std::shared_ptr<ClipWatch::State> state;
+};
+
+ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, false);
+    body.PlayAnimationOnce(clip, calls.OnEnd());
+    return watch;
+}
+
+ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip, int frame) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, true);
+    body.PlayFrameCallAnimationOnce(clip, frame, calls.OnFrame(), calls.OnEnd());
+    return watch;
+}
+
+ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, false);
+    body.PlayAnimationOnceByState(state, calls.OnEnd());
+    return watch;
+}
+
+ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state, int frame) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, true);
+    body.PlayFrameCallAnimationOnceByState(state, frame, calls.OnFrame(), calls.OnEnd());
+    return watch;
+}
+
+ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, false);
+    clips.PlayFrameAnimaByTypeOnce(type, calls.OnEnd());
+    return watch;
+}
+
+ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int frame) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, true);
+    clips.PlayFrameInCallAnimaByType(type, frame, calls.OnFrame(), calls.OnEnd());
+    return watch;
+}

@@ -1,0 +1,74 @@
+// What the game's routines await, beside the engine's waits of Routine.h: the game's clocks, a clip, a tween.
+//
+//     Routine Attack() {
+//         while (true) {
+//             co_await GameSeconds(restTime);
+//             ClipWatch windUp = PlayClipOnce(*body, "ATTACK", fireFrame);
+//             co_await windUp.Frame();
+//             Fire();
+//             co_await windUp.End();
+//         }
+//     }
+//
+// A clip's wait ends when the clip's own finish callback runs, so a clip that another one cuts off, or one that is
+// missing, never ends it: start the next clip from the routine, not from elsewhere. Clips run in the per-frame steps,
+// before the routines, so the wait ends in the frame of the callback.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Scripting.h"
+#include "game/core/GEnumCollections.h"
+
+class RoleBody;
+class GFrameAnimaController;
+
+// Seconds of the game's time step: the smoothed frame, times the pause and the bullet-time factor.
+RoutineWait GameSeconds(float seconds);
+
+// Seconds of unscaled time, held by the pause exactly as the game's delayed calls are: a wait that is under way when
+// the game pauses stands still until it resumes, and one begun during the pause runs through it.
+RoutineWait HeldSeconds(float seconds);
+
+// Until the tween has ended: completed, killed, or gone with its target. Tweens run after the routines, so the wait
+// for one that ends by itself ends in the next frame.
+RoutineWait TweenEnd(Tween tween);
+
+// A clip played once, as its callbacks report it. Copies share one clip.
+class ClipWatch {
+public:
+    // Until the frame given at the start has been shown; at once if none was given.
+    RoutineWait Frame() const;
+
+    // Until the clip's finish callback has run.
+    RoutineWait End() const;
+
+    bool FrameReached() const { return state->frameReached; }
+    bool Ended() const { return state->ended; }
+
+private:
+    friend struct ClipCalls;
+    struct State {
+        bool frameReached = false;
+        bool ended = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+// Plays the clip once through the body's own play call, which keeps the body's clip type in step. With a frame, the
+// watch also reports when that frame shows (counted from 0).
+ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip);
+ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip, int frame);
+ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state);
+ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state, int frame);
+ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type);
+ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int frame);
+
+// Plays the clip once and waits for its end.
+inline RoutineWait ClipEnd(RoleBody& body, std::string_view clip) {
+    return PlayClipOnce(body, clip).End();
+}
+inline RoutineWait ClipEnd(GFrameAnimaController& clips, std::string_view type) {
+    return PlayClipOnce(clips, type).End();
+}

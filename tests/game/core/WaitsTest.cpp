@@ -1,0 +1,111 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameMgr.h"
+#include "game/core/time/Waits.h"
+#include "game/roles/animation/GFrameAnimaController.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// Awaits what the test gives it, and notes the frame at which each wait ended.
+class Waiter : public Component {
+public:
+    Routine WaitFor(RoutineWait wait) {
+        co_await wait;
+        endedAt = Clock::Frame();
+    }
+
+    Routine WatchClip(ClipWatch clip) {
+        co_await clip.Frame();
+        frameAt = Clock::Frame();
+        co_await clip.End();
+        endedAt = Clock::Frame();
+    }
+
+    std::int64_t frameAt = -1, endedAt = -1;
+};
+
+class WaitsTest : public GameTest {
+protected:
+    Ref<GFrameAnimaController> Clips() {
+        return Make(R"({ "components": { "SpriteRenderer": {}, "GFrameAnimation": { "renderTrans": "." },
+            "GFrameAnimaController": { "FrameAnimaPath": "animaAtlas/player", "atlasAnimaName": "p",
+                                       "gFrameAnimaStr": ["FLASH_F=FLASHF"] } } })")
+            ->GetComponent<GFrameAnimaController>();
+    }
+
+    // Steps until the waiter's wait has ended, and gives the number of frames that took.
+    int FramesUntilEnd(const Waiter& waiter, int most = 600) {
+        const std::int64_t start = Clock::Frame();
+        while (waiter.endedAt < 0 && Clock::Frame() - start < most) Step();
+        return int(Clock::Frame() - start);
+    }
+
+    Ref<Waiter> waiter = MakeWith<Waiter>();
+};
+
+}  // namespace
+
+TEST_F(WaitsTest, GameSecondsStandStillInThePauseAndRunSlowInBulletTime) {
+    waiter->StartRoutine(waiter->WaitFor(GameSeconds(0.5f)));
+    GameMgr::SetGamePause();
+    Step(120);
+    EXPECT_EQ(waiter->endedAt, -1);
+    GameMgr::SetGameResume();
+    ConstDefine::SetGameTimeScale(0.5f);
+    EXPECT_EQ(FramesUntilEnd(*waiter), 60);
+    ConstDefine::SetGameTimeScale(1);
+}
+
+TEST_F(WaitsTest, HeldSecondsAreHeldByAPauseThatComesDuringThemAndRunThroughOneTheyBeginIn) {
+    waiter->StartRoutine(waiter->WaitFor(HeldSeconds(0.5f)));
+    Step(10);
+    GameMgr::SetGamePause();
+    const auto begunInPause = MakeWith<Waiter>();
+    begunInPause->StartRoutine(begunInPause->WaitFor(HeldSeconds(0.5f)));
+    Step(100);
+    EXPECT_EQ(waiter->endedAt, -1);
+    EXPECT_NE(begunInPause->endedAt, -1);
+
+    GameMgr::SetGameResume();
+    EXPECT_EQ(FramesUntilEnd(*waiter), 20);
+}
+
+TEST_F(WaitsTest, AClipsWaitsEndInTheFramesOfItsCallbacks) {
+    const auto clips = Clips();
+    const std::int64_t first = Clock::Frame();
+    std::int64_t frameCalled = -1, endCalled = -1;
+    clips->PlayFrameInCallAnimaByType(
+        "FLASH_F", 5, [&] { frameCalled = Clock::Frame() - first; }, [&] { endCalled = Clock::Frame() - first; });
+    StepSeconds(3);
+    ASSERT_GT(endCalled, frameCalled);
+    ASSERT_GT(frameCalled, 0);
+
+    const std::int64_t second = Clock::Frame();
+    waiter->StartRoutine(waiter->WatchClip(PlayClipOnce(*clips, "FLASH_F", 5)));
+    StepSeconds(3);
+    EXPECT_EQ(waiter->frameAt - second, frameCalled);
+    EXPECT_EQ(waiter->endedAt - second, endCalled);
+}
+
+TEST_F(WaitsTest, AClipCutOffByAnotherNeverEndsItsWait) {
+    const auto clips = Clips();
+    waiter->StartRoutine(waiter->WaitFor(ClipEnd(*clips, "FLASH_F")));
+    Step(2);
+    clips->PlayFrameAnimaByType("FLASH_F");
+    StepSeconds(2);
+    EXPECT_EQ(waiter->endedAt, -1);
+}
+
+TEST_F(WaitsTest, ATweensWaitEndsWithItWhetherItCompletesOrIsKilled) {
+    float value = 0;
+    const Tween completes = Tweens::Field(waiter, value, 1.0f, 0.25f);
+    waiter->StartRoutine(waiter->WaitFor(TweenEnd(completes)));
+    EXPECT_EQ(FramesUntilEnd(*waiter), 16);  // The tweens run after the routines.
+
+    const auto second = MakeWith<Waiter>();
+    const Tween killed = Tweens::Field(second, value, 0.0f, 10);
+    second->StartRoutine(second->WaitFor(TweenEnd(killed)));
+    Step(3);
+    killed.Kill();
+    EXPECT_EQ(FramesUntilEnd(*second), 1);
+}
