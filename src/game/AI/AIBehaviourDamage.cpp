@@ -119,6 +119,7 @@ void AIBehaviour::Die() {
 }
 
 void AIBehaviour::ClearSelf() {
+    StopAllRoutines();
     GBehaviourExtension::TimeCorRemoveAndStopAll(this);
     GBehaviourExtension::TimeCorRemoveAndStopAll(GetComponent<RoleProperty>());
     GTransformExtensions::ClearRegisterAllMsg(this);
