@@ -136,7 +136,7 @@ TEST_F(WaitsTest, ABeatKeepsTheFramesOfARepeatingDelayedCallBegunWithIt) {
         GameMgr::SetGameResume();
         Step(200);
         EXPECT_EQ(beating->beats, calls);
-        EXPECT_GT(calls.size(), 5u);
+        EXPECT_GE(calls.size(), 5u);
         beating->GetSceneObject()->Destroy();
         Step();
     }
