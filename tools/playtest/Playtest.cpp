@@ -10,6 +10,7 @@
 #include "game/core/Core.h"
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/TimeCallCoroutine.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RoleProperty.h"
@@ -70,9 +71,9 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
                                .repeatable = true});
     if (!options.language.empty()) GameMgr::SetGameConfigValue("language", options.language);
 
-    MessageCenter::RegisterResquest("GameAllOver", [this] { victory = true; });
-    MessageCenter::RegisterResquest("GameOverFinish", [this] { death = true; });
-    MessageCenter::RegisterResquest("PlayerEnterRoom", [this] {
+    MessageCenter::RegisterResquest(Msg::GameAllOver, [this] { victory = true; });
+    MessageCenter::RegisterResquest(Msg::GameOverFinish, [this] { death = true; });
+    MessageCenter::RegisterResquest(Msg::PlayerEnterRoom, [this] {
         ++roomsEntered;
         framesInFight = 0;
     });
@@ -83,10 +84,11 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
         }
     });
     // A view is shot once it has settled.
-    MessageCenter::RegisterResquest("UIFullScreenViewOpen", [this](const Payload& msg) {
-        if (msg.Size() > 0 && Util::ObjConvertObj<bool>(msg, 0)) viewShotFrame = Clock::Frame() + viewSettleFrames;
+    MessageCenter::RegisterResquest(Msg::UIFullScreenViewOpen, [this](const Payload& msg) {
+        if (Msg::UIFullScreenViewOpen.Get<0>(msg)) viewShotFrame = Clock::Frame() + viewSettleFrames;
     });
-    for (const char* progress : {"RoleDie", "PlayerEnterRoom", "AllEnemyRoomClear", "PlayerGetCoin"}) {
+    for (const std::string_view progress :
+         {Msg::RoleDie.Name(), Msg::PlayerEnterRoom.Name(), Msg::AllEnemyRoomClear.Name(), Msg::PlayerGetCoin.Name()}) {
         MessageCenter::RegisterResquest(progress, [this] { lastProgressFrame = Clock::Frame(); });
     }
 }

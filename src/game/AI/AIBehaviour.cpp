@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/animation/EmojiMgr.h"
 #include "game/weapon/GWeaponBase.h"
@@ -88,18 +89,18 @@ void AIBehaviour::ScriptInit() {
 
 void AIBehaviour::BehaviourTreeInit() {
     const Ref<GBehaviourTree> tree = BehaviourTree();
-    tree->SetBavAction("FindEnemy", [this] { FindEnemy(); });
-    tree->SetBavAction("Follow", [this] { Follow(); });
-    tree->SetBavAction("StopFollow", [this] { StopFollow(); });
-    tree->SetBavAction("FindProthesis", [this] { FindProthesis(); });
-    tree->SetBavAction("Attack", [this] { Attack(); });
-    tree->SetBavAction("AttackTarget", [this] { AttackTarget(); });
-    tree->SetBavAction("AttackTargetImme", [this] { AttackTargetImme(); });
-    tree->SetBavAction("PatrolAround", [this] { PatrolAround(); });
+    tree->SetBavAction(Actions::FindEnemy, [this] { FindEnemy(); });
+    tree->SetBavAction(Actions::Follow, [this] { Follow(); });
+    tree->SetBavAction(Actions::StopFollow, [this] { StopFollow(); });
+    tree->SetBavAction(Actions::FindProthesis, [this] { FindProthesis(); });
+    tree->SetBavAction(Actions::Attack, [this] { Attack(); });
+    tree->SetBavAction(Actions::AttackTarget, [this] { AttackTarget(); });
+    tree->SetBavAction(Actions::AttackTargetImme, [this] { AttackTargetImme(); });
+    tree->SetBavAction(Actions::PatrolAround, [this] { PatrolAround(); });
 }
 
 void AIBehaviour::MessageRegister() {
-    GTransformExtensions::RegisterMsg(this, "EnemyFollowFinish", &AIBehaviour::OnFollowFinish);
+    GTransformExtensions::RegisterMsg(this, Msg::EnemyFollowFinish, &AIBehaviour::OnFollowFinish);
 }
 
 void AIBehaviour::OnFirstFrame() {
@@ -111,7 +112,7 @@ void AIBehaviour::OnFirstFrame() {
 }
 
 void AIBehaviour::StartAction() {
-    if (lookOverDistance > 0) Act("FindEnemy");
+    if (lookOverDistance > 0) Act(Actions::FindEnemy);
 }
 
 void AIBehaviour::OnFrame() {

@@ -1,8 +1,28 @@
 // The brain of an enemy, and the base of every kind: it finds a target, follows and attacks through the RoleAction body
 // beside it, takes hits, dies and drops. A kind overrides what it needs, and adds its own named actions to the table.
 //
-// Sends "ShieldNumMinus" and "BruisingRevertHeartPercent" [role], "RoleHitted" [hit, role], "RoleDie" [role, entity,
-// killer] and "EnemyDied".
+// What a new kind overrides, in the order in which it runs (call the base first unless it says otherwise):
+//   ScriptInit, BehaviourTreeInit, MessageRegister   in OnCreate, once in a life: find parts, add actions
+//                                                    (BehaviourActions.h), listen to messages (Msg.h)
+//   EntitySetup(param)                               a wave's parameter, before the enemy is shown; a gun's id for a
+//   gun
+//                                                    robot
+//   SetupEquip, StartAction                          in OnFirstFrame; StartAction begins the search ("FindEnemy")
+//   BeFoundTarget                                    a target is found. A spawned enemy hears it TWICE, from its
+//   spawner
+//                                                    and from its own search, so it must not start a second attack: the
+//                                                    base calls AttackTarget each time
+//   Attack, AttackTarget                             start the attack; write it as a routine (StartRoutine) that awaits
+//                                                    the game's clocks and clips (Waits.h), and reads as one loop
+//   EveryFrameUpdate                                 each frame, alive or not
+//   DamageHeart, Hitted, Thrust                      a hit; DamageHeart may run many times in one frame
+//   Die                                              once, at no heart. The base stops the routines, timers and delayed
+//                                                    calls of the enemy (ClearSelf), so a routine needs no test of life
+//                                                    after a wait; code after the base's Die still runs
+// OnDisable and OnDestroy end its routines and delayed calls too; a pooled enemy comes back through OnEnable without a
+// second OnCreate.
+//
+// Sends Msg::ShieldNumMinus and Msg::BruisingRevertHeartPercent, Msg::RoleHitted, Msg::RoleDie and Msg::EnemyDied.
 #pragma once
 
 #include <map>
@@ -118,7 +138,7 @@ public:
     bool DoHurtByType(HitType type);
     virtual void DamageHeart(float damage, Ref<GameEntityBase> attackEntity, BulletDamageType type);
 
-    // Ends the enemy's timers, registrations, delayed calls and tweens.
+    // Ends the enemy's routines, timers, registrations, delayed calls and tweens.
     void ClearSelf();
 
     // Lets the worn items and a pick-up gun fall; or only takes the items off.
@@ -158,7 +178,7 @@ protected:
 
     Vector3 Position() const { return GetTransform()->Position(); }
     bool Alive() { return AIProperty()->Alive(); }
-    void Act(const std::string& action) { BehaviourTree()->Action(action); }
+    void Act(const BehaviourAction<>& action) { BehaviourTree()->Action(action); }
     bool SeesTarget() { return attackTarget && ShootWithoutBarrier(attackTarget->RoleCenterPos()); }
 
     // Makes it the weapon in the enemy's package, firing for the enemy.

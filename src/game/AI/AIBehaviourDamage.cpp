@@ -2,6 +2,7 @@
 #include "game/AI/AIBehaviour.h"
 #include "game/AStar/AStarMgr.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/EntityFallScript.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/weapon/GGunController.h"
@@ -55,7 +56,7 @@ void AIBehaviour::Damage(HitInfoStu hit) {
         numbers.SetHeart(1);
         Log::Info("EnemyGameLife");
     } else {
-        MessageCenter::MessageDispatch("RoleDie", {AIProperty(), hit.attackEntity, hit.enemyRole});
+        Msg::RoleDie.Send(AIProperty(), hit.attackEntity, hit.enemyRole);
         Die();
     }
 }
@@ -64,12 +65,12 @@ void AIBehaviour::TakeHit(const HitInfoStu& hit) {
     const Ref<RoleProperty> role = AIProperty();
     if (role->ShieldNum() >= 1) {
         role->SetShieldNum(role->ShieldNum() - 1);
-        MessageCenter::MessageDispatch("ShieldNumMinus", {role});
+        Msg::ShieldNumMinus.Send(role);
     } else if (Util::Roll1000Percent(role->BruisingRevertHeartPercent())) {
-        MessageCenter::MessageDispatch("BruisingRevertHeartPercent", {role});
+        Msg::BruisingRevertHeartPercent.Send(role);
     } else {
         DamageHeart(hit.damage, hit.attackEntity, hit.damageType);
-        MessageCenter::MessageDispatch("RoleHitted", {hit, role});
+        Msg::RoleHitted.Send(hit, role);
     }
 }
 
@@ -96,7 +97,7 @@ void AIBehaviour::Thrust(Vector2 push) {
 
 void AIBehaviour::Die() {
     AudioMgr::PlayOneShoot(deathClip);
-    MessageCenter::MessageDispatch("EnemyDied");
+    Msg::EnemyDied.Send();
 
     const Ref<RoleAction> body = GetRoleAction();
     body->m_RoleState = RoleState::DEAD;
@@ -118,6 +119,7 @@ void AIBehaviour::Die() {
 }
 
 void AIBehaviour::ClearSelf() {
+    StopAllRoutines();
     GBehaviourExtension::TimeCorRemoveAndStopAll(this);
     GBehaviourExtension::TimeCorRemoveAndStopAll(GetComponent<RoleProperty>());
     GTransformExtensions::ClearRegisterAllMsg(this);

@@ -25,9 +25,9 @@ void AIBehaviour::SetAttackRoleTarget(Ref<RoleProperty> target) {
 void AIBehaviour::ChangeTargetTag(const std::string& tag) {
     targetTagStr = tag;
     GetRoleAction()->attackObj = nullptr;
-    Act("StopFollow");
-    Act("HideGun");
-    Act("FindEnemy");
+    Act(Actions::StopFollow);
+    if (BehaviourTree()->HasAction(Actions::HideGun)) Act(Actions::HideGun);  // Only a gun robot has one.
+    Act(Actions::FindEnemy);
 }
 
 void AIBehaviour::ReCheckTarget() {
@@ -90,7 +90,7 @@ void AIBehaviour::SelfFollowFinish() {
         return;
     }
     GetRoleAction()->m_RoleState = RoleState::IDLE;
-    if (isPatrol) TweenCom()->DelayedCallByID("PatrolAround", patrolRest, [this] { Act("PatrolAround"); });
+    if (isPatrol) TweenCom()->DelayedCallByID("PatrolAround", patrolRest, [this] { Act(Actions::PatrolAround); });
 }
 
 void AIBehaviour::PatrolAround() {

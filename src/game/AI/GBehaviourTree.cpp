@@ -1,5 +1,6 @@
 #include "game/AI/GBehaviourTree.h"
 
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 
 REGISTER_COMPONENT(GBehaviourTree);
@@ -27,6 +28,7 @@ void GBehaviourTree::Run(const Table& table, const std::string& name, const Args
     const auto entry = table.find(name);
     if (entry == table.end()) {
         Log::Info("no name is {} GBehaviourTree", name);
+        Faults::Report(Path() + ": the behaviour table has no action " + name);
         return;
     }
     actionName = name;

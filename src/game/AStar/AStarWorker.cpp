@@ -34,7 +34,7 @@ void AStarWorker::SearchQueued() {
 
         if (!searched) continue;
         if (auto path = searched->FindPath({request.start, 0}, {request.target, 0})) {
-            Post({resultMessage, AStarRes{std::move(*path), std::move(request.call)}});
+            Post({std::string(resultMessage), AStarRes{std::move(*path), std::move(request.call)}});
         }
     }
 }

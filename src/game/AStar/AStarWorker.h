@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "game/AStar/AStarBase.h"
+#include "game/core/hub/Msg.h"
 
 class AStarWorker {
 public:
@@ -31,7 +32,7 @@ public:
     };
 
     // The name under which an AStarRes is queued.
-    static constexpr const char* resultMessage = "astarRes";
+    static constexpr std::string_view resultMessage = Msg::AstarRes.Name();
 
     ~AStarWorker();
 

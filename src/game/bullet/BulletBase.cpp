@@ -4,6 +4,7 @@
 #include "game/bullet/BulletDisapr.h"
 #include "game/bullet/PooledEffects.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(BulletBase);
 
@@ -178,7 +179,7 @@ void BulletBase::BulletDisappear() {
 }
 
 void BulletBase::AnnounceDisappearance() {
-    MessageCenter::MessageDispatch("BulletDisappear", {this});
+    Msg::BulletDisappear.Send(this);
 }
 
 void BulletBase::BulletDisapperLight(Vector3 pos) {

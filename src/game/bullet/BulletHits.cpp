@@ -5,6 +5,7 @@
 #include "game/bullet/SmallRoleContainer.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/IColliderListen.h"
 #include "game/roles/IRoleActionListen.h"
 #include "game/roles/RoleProperty.h"
@@ -64,7 +65,7 @@ bool BulletBase::HitReslutAction(Vector2 point, Ref<Transform> hitObj) {
         HitRoleAction(point, hitObj);
         return true;
     }
-    if (hitObj->Tag() == ConstDefine::EffectTag) MessageCenter::MessageDispatch("BulletColliderEffect", {hitObj, this});
+    if (hitObj->Tag() == ConstDefine::EffectTag) Msg::BulletColliderEffect.Send(hitObj, this);
     return false;
 }
 

@@ -19,7 +19,7 @@ public:
 
     static void RegisterMsg(Ref<SceneMember> tf, std::string_view msgName, const MessageHandler& call);
 
-    // RegisterMsg(this, "RoleDie", &Door::OnRoleDie). The method takes a `const Payload&` or nothing.
+    // RegisterMsg(this, Msg::RoleDie, &Door::OnRoleDie). The method takes a `const Payload&` or nothing.
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
     static void RegisterMsg(Owner* owner, std::string_view msgName, Method method) {

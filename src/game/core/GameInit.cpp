@@ -3,6 +3,7 @@
 #include "game/AStar/AStarMgr.h"
 #include "game/bullet/SmallRoleContainer.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/core/time/TimeActionTo.h"
@@ -60,7 +61,7 @@ void GameInit::ClearGameAsset() {
     SmallRoleContainer::Clear();
     AStarMgr::Clear();
     ConstDefine::SetGameTimeScale(1);
-    MessageCenter::MessageOneDispatch("ClearGameAsset");
+    Msg::ClearGameAsset.Send();
 }
 
 FloorEnemySpwanItem GameInit::GetFloorEnmeyConfig(int floor, int roomIndex) {

@@ -1,5 +1,6 @@
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/MobileInputDataMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
@@ -41,7 +42,7 @@ void SilenceForPlayerDeath() {
 }
 
 void OnRoleDie(const Payload& msg) {
-    const auto role = Util::ObjConvertT<RoleProperty>(msg, 0);
+    const auto role = Msg::RoleDie.Get<0>(msg);
     if (!role) return;
     try {
         if (role->RoleType() == RoleTypeEnum::PLAYER) SilenceForPlayerDeath();
@@ -54,7 +55,7 @@ void OnRoleDie(const Payload& msg) {
 // While this run's revival is unused and adverts can be offered, the advert view comes first; otherwise the end view.
 void EndTheRun() {
     const bool offerRevival = !hadReAlive && UIGameAds::ReadyToOffer();
-    MessageCenter::MessageDispatch(offerRevival ? "GameOverStart" : "GameOverFinish", Payload{});
+    (offerRevival ? Msg::GameOverStart : Msg::GameOverFinish).Send();
 }
 
 void OpenEndViewSoon() {
@@ -68,26 +69,26 @@ void OnGameCollectFinish() {
 
 void FadeToVictoryView() {
     ImageEffect::ScreenToPureColor();
-    After(fadeToVictoryView, [] { MessageCenter::MessageDispatch("GameAllOver"); });
+    After(fadeToVictoryView, [] { Msg::GameAllOver.Send(); });
 }
 
 void OnBossDie() {
     // Its room is won, though its escort may still stand.
     GameMgr::ClearEnemyBullets();
-    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::LOBBY});
+    Msg::UserEnterViewSite.Send(UserViewSite::LOBBY);
     GameMgr::SetGamePause();
     AudioMgr::StopAllAudio();
     After(bossDeathToFade, FadeToVictoryView);
 }
 
 void OnUserEnterViewSite(const Payload& msg) {
-    userViewSite = Util::ObjConvertObj<UserViewSite>(msg, 0);
+    userViewSite = Msg::UserEnterViewSite.Get<0>(msg);
 }
 
 void OnCreateEnemy(const Payload& msg) {
-    if (!msg.Is<int>(0)) return;
-    GGameState::SetCurrentRoomEnemySum(GGameState::CurrentRoomEnemySum() + Util::ObjConvertObj<int>(msg, 0));
-    MessageCenter::MessageDispatch("CurrentRoomEnemySumUpdate");
+    if (!Msg::CreateEnemy.Holds<0>(msg)) return;
+    GGameState::SetCurrentRoomEnemySum(GGameState::CurrentRoomEnemySum() + Msg::CreateEnemy.Get<0>(msg));
+    Msg::CurrentRoomEnemySumUpdate.Send();
 }
 
 void OnAdsReward() {
@@ -95,7 +96,7 @@ void OnAdsReward() {
     if (hadReAlive || !property) return;
     hadReAlive = true;
     property->SetHeart(heartsAfterRevival);
-    MessageCenter::MessageDispatch("RoleHeartReturn", {property, heartsAfterRevival});
+    Msg::RoleHeartReturn.Send(property, heartsAfterRevival);
 
     const auto player = property->GetComponent<RolePlayer>();
     if (!player) return;
@@ -104,7 +105,7 @@ void OnAdsReward() {
     player->Relive();
     GameMgr::SetGameResume();
     GInputMgr::SetTouchEnable(true);
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {true});
+    Msg::UIViewTouchEnable.Send(true);
     AudioMgr::ResumeMusicByID(AudioMgr::bgMusic);
     ImageEffect::DisplayToNormal();
 }
@@ -119,10 +120,10 @@ void GameMgr::GameInit() {
     if (std::exchange(isLoad, true)) return;
     GAssetMgr::LoadAssetData();
 
-    MessageCenter::RegisterResquest("UserEnterViewSite", OnUserEnterViewSite);
-    MessageCenter::RegisterResquest("CreateEnemy", OnCreateEnemy);
-    MessageCenter::RegisterResquest("GameAdsRewardArrived", OnAdsReward);
-    MessageCenter::RegisterResquest("GameRoundStart", OnGameRoundStart);
+    MessageCenter::RegisterResquest(Msg::UserEnterViewSite, OnUserEnterViewSite);
+    MessageCenter::RegisterResquest(Msg::CreateEnemy, OnCreateEnemy);
+    MessageCenter::RegisterResquest(Msg::GameAdsRewardArrived, OnAdsReward);
+    MessageCenter::RegisterResquest(Msg::GameRoundStart, OnGameRoundStart);
 
     // Before the persistent objects, whose views read these as they are created.
     AudioMgr::SetMusicEnable(MusicEnable());
@@ -133,9 +134,9 @@ void GameMgr::GameInit() {
 }
 
 void GameMgr::GameMgrInit() {
-    MessageCenter::RegisterResquest("RoleDie", OnRoleDie);
-    MessageCenter::RegisterResquest("GameCollectFinish", OnGameCollectFinish);
-    MessageCenter::RegisterResquest("BossDie", OnBossDie);
+    MessageCenter::RegisterResquest(Msg::RoleDie, OnRoleDie);
+    MessageCenter::RegisterResquest(Msg::GameCollectFinish, OnGameCollectFinish);
+    MessageCenter::RegisterResquest(Msg::BossDie, OnBossDie);
 }
 
 void GameMgr::SetGamePause() {

@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/GameEntityBase.h"
 #include "game/roles/RoleProperty.h"
 
@@ -86,7 +87,7 @@ void GameMgr::SetCurrentRoomEnemyChange(int num) {
     if (CanOpenDoor()) {
         // Shots still on their way would hurt a player who has already won the room.
         if (!AnyEnemyStands()) ClearEnemyBullets();
-        MessageCenter::MessageDispatch("AllEnemyRoomClear");
+        Msg::AllEnemyRoomClear.Send();
     }
     Log::Info("CurrentRoomEnemySum:{}", GGameState::CurrentRoomEnemySum());
 }

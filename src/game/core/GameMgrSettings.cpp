@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/IOTool.h"
+#include "game/core/hub/Msg.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void GameMgr::SetGameConfigValue(const std::string& key, std::string value) {
 
 void GameMgr::SaveGameConfigToIO() {
     gameConfigData.Save();
-    MessageCenter::MessageDispatch("GameConfigUpdate");
+    Msg::GameConfigUpdate.Send();
 }
 
 const Json& GameMgr::GetTeachData() {

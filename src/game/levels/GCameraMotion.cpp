@@ -1,6 +1,7 @@
 #include "game/levels/GCameraMotion.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/weapon/GWeaponBase.h"
 
 REGISTER_COMPONENT(GCameraMotion);
@@ -60,14 +61,14 @@ void GCameraMotion::OnCreate() {
     _camera = child ? child->GetComponent<Camera>() : nullptr;
     delayFollow = false;
 
-    GTransformExtensions::RegisterMsg(this, "changeCameraActPos", &GCameraMotion::ShiftLookAhead);
-    GTransformExtensions::RegisterMsg(this, "MainPlayerPosUpdate",
-                                      [this](const Payload& msg) { JumpTo(Util::ObjConvertObj<Vector3>(msg, 0)); });
-    GTransformExtensions::RegisterMsg(this, "WeaponShoot", [this](const Payload& msg) {
-        const Ref<GWeaponBase> weapon = Util::ObjConvertT<GWeaponBase>(msg, 0);
+    GTransformExtensions::RegisterMsg(this, Msg::changeCameraActPos, &GCameraMotion::ShiftLookAhead);
+    GTransformExtensions::RegisterMsg(this, Msg::MainPlayerPosUpdate,
+                                      [this](const Payload& msg) { JumpTo(Msg::MainPlayerPosUpdate.Get<0>(msg)); });
+    GTransformExtensions::RegisterMsg(this, Msg::WeaponShoot, [this](const Payload& msg) {
+        const Ref<GWeaponBase> weapon = Msg::WeaponShoot.Get<0>(msg);
         if (weapon && weapon->OwnerRoleType() == RoleTypeEnum::PLAYER) CameraShake(shotShakeSeconds, shotShakeStep);
     });
-    GTransformExtensions::RegisterMsg(this, "BoomBegin", [this] { CameraShake(blastShakeSeconds, blastShakeStep); });
+    GTransformExtensions::RegisterMsg(this, Msg::BoomBegin, [this] { CameraShake(blastShakeSeconds, blastShakeStep); });
 }
 
 void GCameraMotion::OnDestroy() {
@@ -90,9 +91,9 @@ void GCameraMotion::OnFrame() {
 }
 
 void GCameraMotion::ShiftLookAhead(const Payload& payload) {
-    if (!payload.Is<bool>(0) || !payload.Is<Vector3>(1)) return;
-    const bool shifted = Util::ObjConvertObj<bool>(payload, 0);
-    const Vector2 offset = shifted ? Vector2(Util::ObjConvertObj<Vector3>(payload, 1)) : Vector2(0);
+    if (!Msg::changeCameraActPos.Holds<0>(payload) || !Msg::changeCameraActPos.Holds<1>(payload)) return;
+    const auto [shifted, shift] = Msg::changeCameraActPos.Read(payload);
+    const Vector2 offset = shifted ? Vector2(shift) : Vector2(0);
 
     const std::string id = GTransformExtensions::HashName(this, lookAheadTween);
     Tweens::Kill(id);

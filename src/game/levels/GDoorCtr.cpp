@@ -5,6 +5,7 @@
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/core/screen/ImageEffect.h"
@@ -30,7 +31,7 @@ constexpr Vector2 noGunTipOffset{0, 0.7f};
 constexpr Vector2 firstFightTipOffset{0, 2.45f};
 
 void LookAhead(bool shifted) {
-    MessageCenter::MessageDispatch("changeCameraActPos", {shifted, shifted ? lookAhead : Vector3(0)});
+    Msg::changeCameraActPos.Send(shifted, shifted ? lookAhead : Vector3(0));
 }
 
 bool PlayerHasGun() {
@@ -112,10 +113,10 @@ void GDoorCtr::ShowSign(const Sprite* sprite) {
 void GDoorCtr::RegisterZones() {
     if (doorType == GDoorType::FIGHT) {
         interaction->SetActive(false);
-        GTransformExtensions::RegisterMsg(this, "AllEnemyRoomClear", [this] { interaction->SetActive(true); });
+        GTransformExtensions::RegisterMsg(this, Msg::AllEnemyRoomClear, [this] { interaction->SetActive(true); });
     } else {
         // A player who waits at the door while the last enemy falls is let through without stepping back first.
-        GTransformExtensions::RegisterMsg(this, "AllEnemyRoomClear", [this] {
+        GTransformExtensions::RegisterMsg(this, Msg::AllEnemyRoomClear, [this] {
             if (playerAtDoor) Approach();
         });
     }
@@ -189,8 +190,7 @@ void GDoorCtr::BeginItemCard() {
 
 void GDoorCtr::ShowItemCard() {
     const Vector3 pos = GetTransform()->Position();
-    MessageCenter::MessageDispatch("UIWorldProInfoCtr",
-                                   {true, prosthesisID, skillID, WorldTip::Beside(pos, cardOffset)});
+    Msg::UIWorldProInfoCtr.Send(true, prosthesisID, skillID, WorldTip::Beside(pos, cardOffset));
     if (firstFight) WorldTip::OpenWide("teach_firstFightRoom", WorldTip::Beside(pos, firstFightTipOffset));
 }
 
@@ -202,7 +202,7 @@ void GDoorCtr::EndItemCard() {
 
 void GDoorCtr::CloseItemCard() {
     GBehaviourExtension::TimeCorStop(this, cardTimer);
-    MessageCenter::MessageDispatch("UIWorldProInfoCtr", {false, nullptr, nullptr});
+    Msg::UIWorldProInfoCtr.Send(false, nullptr, nullptr);
     if (firstFight) WorldTip::Close();
 }
 
@@ -218,8 +218,8 @@ void GDoorCtr::Cross(const Payload& contact) {
     CloseItemCard();
 
     // Closing a view would resume play, so none may open until the next room has started.
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {false});
-    MessageCenter::MessageDispatch("PlayerCrossDoor");
+    Msg::UIViewTouchEnable.Send(false);
+    Msg::PlayerCrossDoor.Send();
     GameMgr::SetGamePause();
     ImageEffect::DisplayToDark([door = Ref(this), player] {
         if (door) door->LeaveRoom(player);

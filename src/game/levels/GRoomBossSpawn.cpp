@@ -1,6 +1,7 @@
 #include "game/levels/GRoomBossSpawn.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/levels/RoomMusic.h"
 
 REGISTER_COMPONENT(GRoomBossSpawn);
@@ -17,8 +18,8 @@ void GRoomBossSpawn::Describe(Fields<GRoomBossSpawn>& fields) {
 
 void GRoomBossSpawn::OnFirstFrame() {
     RoomMusic::ChangeTo(RoomMusic::boss);
-    GTransformExtensions::RegisterMsg(this, "AllEnemyRoomClear", [this] { attacking = false; });
-    MessageCenter::MessageDispatch("BossRoomStart");
+    GTransformExtensions::RegisterMsg(this, Msg::AllEnemyRoomClear, [this] { attacking = false; });
+    Msg::BossRoomStart.Send();
 }
 
 void GRoomBossSpawn::OnDestroy() {

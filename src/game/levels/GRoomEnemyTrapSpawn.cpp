@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(GRoomEnemyTrapSpawn);
 
@@ -33,7 +34,7 @@ Ref<SceneObject> GRoomEnemyTrapSpawn::CreateEntity(const GAssetPrefabInfo*) {
     enemy->GetTransform()->SetPosition(GetTransform()->Position());
     enemy->SetActive(true);
     RollGreat(enemy, greatTrapPercent);
-    MessageCenter::MessageDispatch("CreateEnemy", {1});
+    Msg::CreateEnemy.Send(1);
     AnnounceBirth(enemy);
     return enemy;
 }

@@ -3,6 +3,7 @@
 #include "game/AStar/AStarMgr.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/levels/GDoorCtr.h"
@@ -39,8 +40,8 @@ void GRoomMgr::OnDestroy() {
 void GRoomMgr::InitRoom(GDoorDir dir) {
     GetTransform()->SetPosition({0, 0, 0});
     const Vector3 start = StartPoint(dir);
-    MessageCenter::MessageDispatch("RoomInitBornPosition", {start});
-    MessageCenter::MessageDispatch("MainPlayerPosUpdate", {start});
+    Msg::RoomInitBornPosition.Send(start);
+    Msg::MainPlayerPosUpdate.Send(start);
 
     if (roomType == RoomType::FIT) {
         PlayerInputAdapter::SetJumpEnable(false);
@@ -94,11 +95,11 @@ void GRoomMgr::CreateFitAndGunRoom(Doors& doors) {
 }
 
 Routine GRoomMgr::Open() {
-    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::WARGAME});
+    Msg::UserEnterViewSite.Send(UserViewSite::WARGAME);
     GameMgr::AddRoom(GetSceneObject());
     spawnPos = GetTransform()->Find("spawnPos");
     GameMgr::SetGameResume();
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {true});  // The door locked them.
+    Msg::UIViewTouchEnable.Send(true);  // The door locked them.
 
     co_await NextFrame();
     BuildPathGrid();
@@ -123,7 +124,7 @@ void GRoomMgr::StartEnemies() {
 
     const Ref<RoomSpawnBase> spawner = spawnPos ? spawnPos->GetComponent<RoomSpawnBase>() : nullptr;
     if (spawner) spawner->CreateEntity(currentProInfo);
-    MessageCenter::MessageDispatch("PlayerEnterRoom", {playerRole});
+    Msg::PlayerEnterRoom.Send(playerRole);
 }
 
 void GRoomMgr::SpawnEnemy(int roomLevel) {

@@ -1,6 +1,7 @@
 #include "game/levels/GRoomSpawn.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RoleProperty.h"
 
 REGISTER_COMPONENT(GRoomSpawn);
@@ -20,7 +21,7 @@ void GRoomSpawn::Describe(Fields<GRoomSpawn>& fields) {
 }
 
 void GRoomSpawn::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "RoleDie", &GRoomSpawn::OnRoleDie);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleDie, &GRoomSpawn::OnRoleDie);
 }
 
 void GRoomSpawn::OnDestroy() {
@@ -39,7 +40,7 @@ Ref<SceneObject> GRoomSpawn::CreateEntity(const GAssetPrefabInfo* proInfo) {
         int total = 0;
         for (int number = 0; const auto* wave = FindWave(number); ++number) total += CountEnemies(wave->itemDetails);
         Log::Info("allEnemyCount:{}", total);
-        MessageCenter::MessageDispatch("CreateEnemy", {total});
+        Msg::CreateEnemy.Send(total);
     }
     BornEnmey(firstWaveDelay);
     return {};
@@ -92,7 +93,7 @@ GRoomSpawn::Enemies GRoomSpawn::MakeWave(const FloorEnemySpawnItemTurn& wave) {
     // Those that could not be made were announced, and would keep the doors shut for good.
     if (const int missing = CountEnemies(wave.itemDetails) - static_cast<int>(enemies.size())) {
         GameMgr::SetCurrentRoomEnemyChange(-missing);
-        MessageCenter::MessageDispatch("CurrentRoomEnemySumUpdate");
+        Msg::CurrentRoomEnemySumUpdate.Send();
     }
     return enemies;
 }
@@ -115,7 +116,7 @@ void GRoomSpawn::AppearOneByOne(Enemies enemies) {
 }
 
 void GRoomSpawn::OnRoleDie(const Payload& msg) {
-    const Ref<RoleProperty> dead = Util::ObjConvertT<RoleProperty>(msg, 0);
+    const Ref<RoleProperty> dead = Msg::RoleDie.Get<0>(msg);
     if (!dead || dead->Tag() != ConstDefine::EnemyTag || !enemyList.erase(dead->GetSceneObject())) return;
     if (!enemyList.empty()) return;
 

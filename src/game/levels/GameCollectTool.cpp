@@ -3,6 +3,7 @@
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/IOTool.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/HitInfoStu.h"
 #include "game/roles/RolePackage.h"
 
@@ -28,10 +29,10 @@ Ref<RoleProperty> Culprit(Ref<RoleProperty> named, Ref<GameEntityBase> entity) {
 
 void GameCollectTool::GameCollectInit() {
     GameCollectTool& record = targetGameCollectTool;
-    MessageCenter::RegisterResquest("RoleDie", [&record](const Payload& msg) { record.OnRoleDie(msg); });
-    MessageCenter::RegisterResquest("EnemyBorn", [&record](const Payload& msg) { record.OnEnemyBorn(msg); });
-    MessageCenter::RegisterResquest("RoleHitted", [&record](const Payload& msg) { record.OnRoleHitted(msg); });
-    MessageCenter::RegisterResquest("PlayerEnterRoom", [&record] { ++record.playerPlayGameTotalDepth; });
+    MessageCenter::RegisterResquest(Msg::RoleDie, [&record](const Payload& msg) { record.OnRoleDie(msg); });
+    MessageCenter::RegisterResquest(Msg::EnemyBorn, [&record](const Payload& msg) { record.OnEnemyBorn(msg); });
+    MessageCenter::RegisterResquest(Msg::RoleHitted, [&record](const Payload& msg) { record.OnRoleHitted(msg); });
+    MessageCenter::RegisterResquest(Msg::PlayerEnterRoom, [&record] { ++record.playerPlayGameTotalDepth; });
 }
 
 void GameCollectTool::GameCollectStart() {
@@ -40,7 +41,7 @@ void GameCollectTool::GameCollectStart() {
 }
 
 void GameCollectTool::OnRoleDie(const Payload& payload) {
-    const Ref<RoleProperty> dead = Util::ObjConvertT<RoleProperty>(payload, 0);
+    const auto [dead, entity, shooter] = Msg::RoleDie.Read(payload);
     if (payload.Size() < 3 || !dead) return;
     if (dead->RoleType() == RoleTypeEnum::ENEMY) ++playerKillEnemyCount;
     if (dead->RoleType() != RoleTypeEnum::PLAYER) return;
@@ -50,10 +51,9 @@ void GameCollectTool::OnRoleDie(const Payload& payload) {
     playerName = Nickname(*dead);
     playerID = dead->RoleName();
 
-    const Ref<RoleProperty> killer =
-        Culprit(Util::ObjConvertT<RoleProperty>(payload, 2), Util::ObjConvertT<GameEntityBase>(payload, 1));
+    const Ref<RoleProperty> killer = Culprit(shooter, entity);
     if (killer) RecordKiller(*killer);
-    MessageCenter::MessageDispatch("GameCollectFinish", {""});
+    Msg::GameCollectFinish.Send("");
 }
 
 void GameCollectTool::RecordKiller(const RoleProperty& killer) {
@@ -72,8 +72,8 @@ void GameCollectTool::RecordKiller(const RoleProperty& killer) {
 }
 
 void GameCollectTool::OnEnemyBorn(const Payload& payload) {
-    if (!payload.Is<int>(0)) return;
-    for (const Ref<SceneObject> enemy : Util::ObjConvertObj<std::vector<Ref<SceneObject>>>(payload, 1)) {
+    if (!Msg::EnemyBorn.Holds<0>(payload)) return;
+    for (const Ref<SceneObject> enemy : Msg::EnemyBorn.Get<1>(payload)) {
         if (!enemy) continue;
         const Ref<RoleProperty> role = enemy->GetComponent<RoleProperty>();
         enemyDatas.try_emplace(enemy->GetTransform(), enemyData{.name = role ? Nickname(*role) : ""});
@@ -82,7 +82,7 @@ void GameCollectTool::OnEnemyBorn(const Payload& payload) {
 
 void GameCollectTool::OnRoleHitted(const Payload& payload) {
     const std::optional<HitInfoStu> hit = payload[0].As<HitInfoStu>();
-    const Ref<RoleProperty> victim = Util::ObjConvertT<RoleProperty>(payload, 1);
+    const Ref<RoleProperty> victim = Msg::RoleHitted.Get<1>(payload);
     if (!hit || !victim || victim->RoleType() != RoleTypeEnum::PLAYER) return;
 
     const Ref<RoleProperty> attacker = Culprit(hit->enemyRole, hit->attackEntity);

@@ -3,6 +3,7 @@
 #include "game/AStar/AStarMgr.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/IEntityListen.h"
 #include "game/roles/IRoleActionListen.h"
@@ -89,7 +90,7 @@ void RoomSpawnBase::RollGreat(Ref<SceneObject> enemy, int percent) {
 }
 
 void RoomSpawnBase::AnnounceBirth(Ref<SceneObject> enemy) {
-    MessageCenter::MessageDispatch("EnemyBorn", {1, std::vector{enemy}});
+    Msg::EnemyBorn.Send(1, std::vector{enemy});
 }
 
 void RoomSpawnBase::Wake(Ref<SceneObject> enemy) {

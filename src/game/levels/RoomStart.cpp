@@ -1,6 +1,7 @@
 #include "game/levels/RoomStart.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/levels/GameCollectTool.h"
@@ -20,12 +21,12 @@ void RoomStart::Describe(Fields<RoomStart>& fields) {
 }
 
 void RoomStart::OnFirstFrame() {
-    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::LAND});
-    MessageCenter::MessageDispatch("LoadingControl", {false});
-    MessageCenter::MessageDispatch("GameRoundStart");
+    Msg::UserEnterViewSite.Send(UserViewSite::LAND);
+    Msg::LoadingControl.Send(false);
+    Msg::GameRoundStart.Send();
 
     if (player) {
-        MessageCenter::MessageDispatch("MainPlayerPosUpdate", {player->Position()});
+        Msg::MainPlayerPosUpdate.Send(player->Position());
         if (GameMgr::FirstFightRoom()) {
             WorldTip::Open("teach_firstRoomTeachTip", WorldTip::Beside(player->Position(), tipOffset));
         }
@@ -38,7 +39,7 @@ void RoomStart::OnFirstFrame() {
     PlayerInputAdapter::SetJumpEnable(true);
 
     // The tutorial and a door both lock the views, and their scene may have ended before they let go.
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {true});
+    Msg::UIViewTouchEnable.Send(true);
     RoomMusic::Start(RoomMusic::firstRoom);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/hub/MessageCenter.h"
+#include "game/core/hub/Msg.h"
 #include "game/platform/PlatformSettings.h"
 
 namespace {
@@ -53,6 +54,6 @@ void AdLogError(const std::string& line) {
     Log::Error("{} {}", PlatformSettings::Get().advertLogPrefix, line);
 }
 
-void AdNotify(const AdEntity& entity, std::string_view message) {
-    if (entity.OnMainThread()) MessageCenter::MessageDispatch(message, Payload{});
+void AdNotify(const AdEntity& entity, const Message<>& message) {
+    if (entity.OnMainThread()) message.Send();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "game/core/hub/Message.h"
 #include "game/platform/IAdvertService.h"
 
 class AdEntity {
@@ -47,4 +48,4 @@ void AdLog(const std::string& line);
 void AdLogError(const std::string& line);
 
 // Sends the message, with an empty payload, only when called on the record's own thread.
-void AdNotify(const AdEntity& entity, std::string_view message);
+void AdNotify(const AdEntity& entity, const Message<>& message);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/core/hub/Msg.h"
 #include "game/platform/PlatformServices.h"
 #include "game/platform/PlatformSettings.h"
 
@@ -58,7 +59,7 @@ void FullScreenAD::FullScreenVideoAdListener::OnError(int, const std::string& me
 void FullScreenAD::FullScreenVideoAdListener::OnAdLoad(std::shared_ptr<IVideoAdvert> advert) {
     AdLog(FullScreenLine("OnFullScreenAdLoad", *entity));
     entity->SetFullScreenVideoAd(std::move(advert));
-    AdNotify(*entity, "GameAdsFinish");
+    AdNotify(*entity, Msg::GameAdsFinish);
 }
 
 void FullScreenAD::FullScreenVideoAdListener::OnVideoCached() {
@@ -76,12 +77,12 @@ void FullScreenAD::FullScreenAdInteractionListener::OnAdVideoBarClick() {
 void FullScreenAD::FullScreenAdInteractionListener::OnAdClose() {
     AdLog(FullScreenLine("fullScreenVideoAd close", *entity));
     entity->DropFullScreenVideoAd();
-    AdNotify(*entity, "GameAdsFinish");
+    AdNotify(*entity, Msg::GameAdsFinish);
 }
 
 void FullScreenAD::FullScreenAdInteractionListener::OnVideoComplete() {
     AdLog(FullScreenLine("fullScreenVideoAd complete", *entity));
-    AdNotify(*entity, "GameAdsRewardArrived");
+    AdNotify(*entity, Msg::GameAdsRewardArrived);
 }
 
 void FullScreenAD::FullScreenAdInteractionListener::OnSkippedVideo() {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/core/hub/Msg.h"
 #include "game/platform/FullScreenAD.h"
 #include "game/platform/PlatformServices.h"
 #include "game/platform/PlatformSettings.h"
@@ -20,7 +21,7 @@ std::string RewardLine(const char* what, const AdEntity& entity) {
 void Reward(const AdEntity& entity, bool valid, const std::string& line) {
     AdLog(line);
     if (valid) {
-        AdNotify(entity, "GameAdsRewardArrived");
+        AdNotify(entity, Msg::GameAdsRewardArrived);
     } else {
         AdLog("the reward is not valid, and grants nothing");
     }
@@ -67,7 +68,7 @@ void RewardAD::RewardVideoAdListener::OnError(int, const std::string& message) {
 void RewardAD::RewardVideoAdListener::OnAdLoad(std::shared_ptr<IVideoAdvert> advert) {
     AdLog(RewardLine("OnRewardVideoAdLoad", *entity));
     entity->SetRewardAd(std::move(advert));
-    AdNotify(*entity, "GameAdsFinish");
+    AdNotify(*entity, Msg::GameAdsFinish);
 }
 
 void RewardAD::RewardVideoAdListener::OnVideoCached() {
@@ -89,7 +90,7 @@ void RewardAD::RewardAdInteractionListener::OnAdVideoBarClick() {
 void RewardAD::RewardAdInteractionListener::OnAdClose() {
     AdLog(RewardLine("rewardVideoAd close", *entity));
     entity->DropRewardAd();
-    AdNotify(*entity, "GameAdsFinish");
+    AdNotify(*entity, Msg::GameAdsFinish);
 }
 
 void RewardAD::RewardAdInteractionListener::OnVideoComplete() {
@@ -121,7 +122,7 @@ void RewardAD::RewardAgainAdInteractionListener::OnAdVideoBarClick() {
 void RewardAD::RewardAgainAdInteractionListener::OnAdClose() {
     AdLog("OnAdClose");
     entity->DropRewardAd();
-    AdNotify(*entity, "GameAdsFinish");
+    AdNotify(*entity, Msg::GameAdsFinish);
 }
 
 void RewardAD::RewardAgainAdInteractionListener::OnVideoComplete() {

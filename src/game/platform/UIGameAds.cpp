@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiGroup.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/platform/FullScreenAD.h"
 #include "game/platform/PlatformServices.h"
 #include "game/platform/PlatformSettings.h"
@@ -49,13 +50,13 @@ void UIGameAds::OnFirstFrame() {
     cancelBtn->pointerDown = {this, &UIGameAds::Down};
     cancelBtn->pointerUp = {this, &UIGameAds::Up};
 
-    MessageCenter::RegisterResquest("GameAdsFinish", {this, &UIGameAds::UpdateBtnState});
-    MessageCenter::RegisterResquest("GameRoundStart", {this, [this] { CanPlay = true; }});
-    MessageCenter::RegisterResquest("GameOverStart", {this, [this] { Open(); }});
-    MessageCenter::RegisterResquest("GameAdsRewardArrived", {this, [this] {
-                                                                 Log::Info("GameAdsRewardArrived");
-                                                                 Close();
-                                                             }});
+    MessageCenter::RegisterResquest(Msg::GameAdsFinish, {this, &UIGameAds::UpdateBtnState});
+    MessageCenter::RegisterResquest(Msg::GameRoundStart, {this, [this] { CanPlay = true; }});
+    MessageCenter::RegisterResquest(Msg::GameOverStart, {this, [this] { Open(); }});
+    MessageCenter::RegisterResquest(Msg::GameAdsRewardArrived, {this, [this] {
+                                                                    Log::Info("GameAdsRewardArrived");
+                                                                    Close();
+                                                                }});
     Init();
 }
 
@@ -63,7 +64,7 @@ void UIGameAds::Open(const Boxed& param) {
     UIBase::Open(param);
     GObjectExtensions::SetSelfActive(backTrans, true);
     UpdateBtnState();
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {true});
+    Msg::UIFullScreenViewOpen.Send(true);
     LoadRewardAd();
 }
 
@@ -71,7 +72,7 @@ void UIGameAds::Close() {
     const bool wasShown = IsDisplay();
     UIBase::Close();
     GObjectExtensions::SetSelfActive(backTrans, false);
-    if (wasShown) MessageCenter::MessageDispatch("UIFullScreenViewOpen", {false});
+    if (wasShown) Msg::UIFullScreenViewOpen.Send(false);
 }
 
 void UIGameAds::UpdateBtnState() {
@@ -145,5 +146,5 @@ void UIGameAds::Watch() {
 
 void UIGameAds::GiveUp() {
     Close();
-    MessageCenter::MessageDispatch("GameOverFinish", Payload{});
+    Msg::GameOverFinish.Send();
 }

@@ -1,6 +1,7 @@
 #include "game/prosthesis/BloodObj.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(BloodObj);
 
@@ -19,7 +20,7 @@ Ref<SceneObject> BloodObj::ColliderCatch(const Payload& contact) {
     if (!role) return {};
 
     AudioMgr::PlayOneShoot("bloodObtain", 2);
-    MessageCenter::MessageDispatch("RoleHeartReturn", {role, bloodValue});
+    Msg::RoleHeartReturn.Send(role, bloodValue);
     role->SetHeartMax(role->HeartMax() + 1);
     role->SetHeart(role->Heart() + 1);
     Recycle();

@@ -1,6 +1,7 @@
 #include "game/prosthesis/CoinEntity.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RoleInfoMgr.h"
 
 REGISTER_COMPONENT(CoinEntity);
@@ -55,5 +56,5 @@ void CoinEntity::FlyTo(RoleProperty& player) {
 
     ObjPool::Enqueue(pool, GetSceneObject());
     if (const auto package = player.GetComponent<RolePackage>()) package->SetMoney(package->Money() + 1);
-    MessageCenter::MessageDispatch("PlayerGetCoin", {1});
+    Msg::PlayerGetCoin.Send(1);
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesisSkill/GProsthesisSkillMgr.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RolePackage.h"
@@ -112,7 +113,7 @@ void GProsthesisAbs::Hit() {
     if (Broken() || --hardness > 0) return;
     RemoveFromBody();
     RemoveSkillFromBody();
-    MessageCenter::MessageDispatch("RoleDropPro", {this, rolePackage});
+    Msg::RoleDropPro.Send(this, rolePackage);
 }
 
 const Sprite* GProsthesisAbs::GetRenderSprite() {

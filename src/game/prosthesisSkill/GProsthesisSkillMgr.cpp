@@ -3,6 +3,7 @@
 #include "engine/time/ClipPlayer.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/EnemyRoleProperty.h"
 #include "game/roles/HitInfoStu.h"
 #include "game/roles/RolePackage.h"
@@ -33,11 +34,11 @@ void GProsthesisSkillMgr::OnFirstFrame() {
     if (!m_RoleProperty) m_RoleProperty = GTransformExtensions::GetOrAddComponent<RoleProperty>(this);
     if (!m_RolePackage) m_RolePackage = GTransformExtensions::GetOrAddComponent<RolePackage>(this);
     depID = GetTransform()->Id();
-    GTransformExtensions::RegisterMsg(this, "RoleHitted", &GProsthesisSkillMgr::Charge);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleHitted, &GProsthesisSkillMgr::Charge);
 }
 
 void GProsthesisSkillMgr::OnDestroy() {
-    GTransformExtensions::UnRegisterMsg(this, "RoleHitted");
+    GTransformExtensions::UnRegisterMsg(this, Msg::RoleHitted);
 }
 
 void GProsthesisSkillMgr::AddProsthesisSkill(const std::string& id) {
@@ -48,7 +49,7 @@ void GProsthesisSkillMgr::AddProsthesisSkill(const std::string& id) {
     } else {
         skill = CreateSkill(id);
     }
-    if (skill) MessageCenter::MessageDispatch("ProSkillFitUpToBody", {skill});
+    if (skill) Msg::ProSkillFitUpToBody.Send(skill);
 }
 
 void GProsthesisSkillMgr::RemoveProsthesisSkill(const std::string& id) {
@@ -56,7 +57,7 @@ void GProsthesisSkillMgr::RemoveProsthesisSkill(const std::string& id) {
     if (!skill || skill->ProsthesisSkillCount() == 0) return;
     skill->FitUpToBody(-1);
     if (!skill->CanMagic()) skill->RemoveOnce();
-    MessageCenter::MessageDispatch("PlayerSkillUpdate");
+    Msg::PlayerSkillUpdate.Send();
 }
 
 Ref<GProsthesisSkillBase> GProsthesisSkillMgr::FindSkill(const std::string& id) const {
@@ -92,18 +93,18 @@ bool GProsthesisSkillMgr::IsReady() const {
 }
 
 void GProsthesisSkillMgr::Charge(const Payload& hit) {
-    const auto bullet = Util::ObjConvertObj<HitInfoStu>(hit, 0).attackEntity.As<BulletBase>();
-    const auto victim = Util::ObjConvertT<RoleProperty>(hit, 1);
+    const auto [hitInfo, victim] = Msg::RoleHitted.Read(hit);
+    const auto bullet = hitInfo.attackEntity.As<BulletBase>();
     if (!bullet || !victim || bullet->Owner() != m_RoleProperty || !CanMagic()) return;
 
     if (coolingSec >= coolingSecLimit) {
         skillIsReady = true;
-        MessageCenter::MessageDispatch("PlayerSkillIsReady");
+        Msg::PlayerSkillIsReady.Send();
     } else if (!bullet->burstBullet) {
         const auto enemy = victim.As<EnemyRoleProperty>();
         const bool isBoss = enemy && enemy->EnemyType() == EnemyTypeEnum::BOSS;
         coolingSec += bullet->Damage() * (isBoss ? bossChargeShare : 1);
-        MessageCenter::MessageDispatch("PlayerSkillUpdate");
+        Msg::PlayerSkillUpdate.Send();
     }
 }
 
@@ -116,7 +117,7 @@ void GProsthesisSkillMgr::TriggerNextSkill() {
     for (const auto& skill : Skills(prosthesisSkills)) {
         if (skill->CanMagic()) skill->SkillTrigger();
     }
-    MessageCenter::MessageDispatch("PlayerSkillTrigger");
+    Msg::PlayerSkillTrigger.Send();
 }
 
 void GProsthesisSkillMgr::ShowCastEffect() {

@@ -1,6 +1,7 @@
 #include "game/roles/PlayerRoleProperty.h"
 
 #include "game/core/hub/MessageCenter.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(PlayerRoleProperty);
 
@@ -22,5 +23,5 @@ Ref<Material> PlayerRoleProperty::RenderMat() const {
 }
 
 void PlayerRoleProperty::AnnounceHeart() const {
-    MessageCenter::MessageDispatch("SetPlayerLife", {GetTransform()->Id(), heartNum, heartNumMax});
+    Msg::SetPlayerLife.Send(GetTransform()->Id(), heartNum, heartNumMax);
 }

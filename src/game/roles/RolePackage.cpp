@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/EntityFallScript.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/weapon/GWeaponBase.h"
@@ -74,13 +75,13 @@ void RolePackage::AddProsthesis(Ref<GProsthesisAbs> obj) {
     currentProID = obj->ID;
     obj->SetState(GoodState::PACKAGE);
     prosthesis.push_back(obj);
-    MessageCenter::MessageDispatch("RolePackageAddPro", {obj});
+    Msg::RolePackageAddPro.Send(obj);
 }
 
 void RolePackage::EquipPro(Ref<GProsthesisAbs> obj) {
     if (!obj) return;
     obj->SetState(GoodState::EQUIP);
-    MessageCenter::MessageDispatch("RoleEquipPro", {obj, this});
+    Msg::RoleEquipPro.Send(obj, this);
 }
 
 void RolePackage::EquipPro(const std::string& id) {
@@ -121,7 +122,7 @@ void RolePackage::DropProsthesis(Ref<GProsthesisAbs> obj, Vector3 dir) {
         obj->CalZPos();
         obj->FloatGroundAnima();
     });
-    MessageCenter::MessageDispatch("RoleDropPro", {obj, this});
+    Msg::RoleDropPro.Send(obj, this);
 }
 
 void RolePackage::RemoveProsthesisFromPack(Ref<GProsthesisAbs> obj) {
@@ -129,7 +130,7 @@ void RolePackage::RemoveProsthesisFromPack(Ref<GProsthesisAbs> obj) {
     TakeOut(prosthesis, obj);
     obj->SetState(GoodState::FREE);
     PutInRoom(obj, GetTransform()->Position());
-    MessageCenter::MessageDispatch("RoleDropPro", {obj, this});
+    Msg::RoleDropPro.Send(obj, this);
 }
 
 void RolePackage::HitAllEquipProsthesis() {

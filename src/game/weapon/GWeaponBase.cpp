@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/IRoleActionListen.h"
 #include "game/roles/NotImplemented.h"
 #include "game/roles/RoleProperty.h"
@@ -61,7 +62,7 @@ void GWeaponBase::SetGunOverheatValue(float value) {
 void GWeaponBase::SetIsGunOverheat(bool value) {
     isGunOverheat = value;
     if (!value) gunOverheatValue = 0;
-    MessageCenter::MessageDispatch("GunOverheat", {value, this});
+    Msg::GunOverheat.Send(value, this);
 }
 
 void GWeaponBase::AddBulletPath(const std::string& path) {
@@ -96,20 +97,19 @@ void GWeaponBase::DropWeapon() {
 
 void GWeaponBase::ShootCast(Vector3 pos, const std::string& castTag) {
     if (FireFrom(pos, pos, castTag).empty()) return;
-    MessageCenter::MessageDispatch("WeaponShoot", {this, BulletClipCount(), BulletClipLimit()});
+    Msg::WeaponShoot.Send(this, BulletClipCount(), BulletClipLimit());
 }
 
 void GWeaponBase::ShootCast(Vector3 pos, Vector3 startPos, const std::string& castTag, const std::string&) {
     const Bullets bullets = FireFrom(startPos, pos, castTag);
     if (bullets.empty()) return;
-    MessageCenter::MessageDispatch("WeaponShoot",
-                                   {this, BulletClipCount(), BulletClipLimit(), bullets, Normalized(pos - startPos)});
+    Msg::WeaponShoot.Send(this, BulletClipCount(), BulletClipLimit(), bullets, Normalized(pos - startPos));
 }
 
 GWeaponBase::Bullets GWeaponBase::FireFrom(Vector3 startPos, Vector3 pos, const std::string& castTag) {
     Bullets bullets = GetBulletsByFire(castTag, FlatDirection(pos - GetTransform()->Position()), startPos);
     if (!bullets.empty()) {
-        MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+        Msg::WeaponShootBegin.Send(this);
         SetBulletClipCount(BulletClipCount() - 1);
     }
     return bullets;
@@ -125,7 +125,7 @@ void GWeaponBase::Shoot(Vector3 pos, const std::string& castTag) {
     if (!charge) return ShootCast(pos, castTag);
     chargeTime += ConstDefine::GetDeltaTime(unScaleTime) * chargeSpeed;
     chargeShootCount = static_cast<int>(chargeTime);
-    MessageCenter::MessageDispatch("proRoleHeadLine", {m_Owner->GetTransform(), chargeTime / BulletClipCount()});
+    Msg::proRoleHeadLine.Send(m_Owner->GetTransform(), chargeTime / BulletClipCount());
 }
 
 void GWeaponBase::ShootStop(Vector3 pos, const std::string& castTag) {
@@ -133,7 +133,7 @@ void GWeaponBase::ShootStop(Vector3 pos, const std::string& castTag) {
         if (chargeShootCount == 0) chargeShootCount = 1;
         ShootCast(pos, castTag);
     }
-    MessageCenter::MessageDispatch("RoleShootStop", {m_Owner->GetTransform()});
+    Msg::RoleShootStop.Send(m_Owner->GetTransform());
 }
 
 // ---- From one shot to its bullets
@@ -227,7 +227,7 @@ void GWeaponBase::WeaponPropertySetToBullet(Ref<BulletBase> bullet) {
 }
 
 void GWeaponBase::SendBulletMsg(Ref<BulletBase> bullet) {
-    MessageCenter::MessageDispatch("BulletShoot", {bullet, this, BulletClipCount(), BulletClipLimit()});
+    Msg::BulletShoot.Send(bullet, this, BulletClipCount(), BulletClipLimit());
 }
 
 void GWeaponBase::CreateExcessBullet(int num, Vector3 pos, const std::string& castTag) {

@@ -5,6 +5,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/bullet/PooledEffects.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/screen/PureColorRender.h"
 #include "game/prosthesis/EntityFallScript.h"
 #include "game/prosthesis/GProsthesisAbs.h"
@@ -92,13 +93,13 @@ void IndWeaponBase::ShootCast(Vector3 pos, const std::string& castTag) {
         CloseFireGate();
         if (isGunOverheat) return ClickEmpty(pos);
 
-        MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+        Msg::WeaponShootBegin.Send(this);
         GunAnimationPlay();
         GunFrameAnimationPlay();
         PushHolderBack();
         const Bullets bullets = FireVolleys(pos, castTag);
         SetBulletClipCount(BulletClipCount() - 1);
-        MessageCenter::MessageDispatch("WeaponShoot", {this, BulletClipCount(), BulletClipLimit(), bullets});
+        Msg::WeaponShoot.Send(this, BulletClipCount(), BulletClipLimit(), bullets);
         WeaponState();
     }
 }
@@ -180,7 +181,7 @@ void IndWeaponBase::FinishReload() {
 
 void IndWeaponBase::ReloadClip() {
     SetBulletClipCount(_BulletClipLimit());
-    if (OwnerRoleType() == RoleTypeEnum::PLAYER) MessageCenter::MessageDispatch("PlayerReloadGun", {this});
+    if (OwnerRoleType() == RoleTypeEnum::PLAYER) Msg::PlayerReloadGun.Send(this);
 }
 
 // ---- Being taken and put down

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(ProRoleHeadLine);
 
@@ -21,8 +22,8 @@ void ProRoleHeadLine::OnFirstFrame() {
     mainTrans = GetTransform()->Child(0);
     line = mainTrans->Find("line")->GetComponent<SpriteRenderer>();
     arrow = mainTrans->Find("arrow")->GetComponent<SpriteRenderer>();
-    GTransformExtensions::RegisterMsg(this, "proRoleHeadLine", &ProRoleHeadLine::OnCharge);
-    GTransformExtensions::RegisterMsg(this, "RoleShootStop", &ProRoleHeadLine::OnShootStop);
+    GTransformExtensions::RegisterMsg(this, Msg::proRoleHeadLine, &ProRoleHeadLine::OnCharge);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleShootStop, &ProRoleHeadLine::OnShootStop);
 }
 
 void ProRoleHeadLine::OnDestroy() {
@@ -31,7 +32,7 @@ void ProRoleHeadLine::OnDestroy() {
 
 void ProRoleHeadLine::OnCharge(const Payload& msg) {
     if (!IsAboutOwner(msg)) return;
-    const float ratio = Util::ObjConvertObj<float>(msg, 1);
+    const float ratio = Msg::proRoleHeadLine.Get<1>(msg);
     const bool isFull = ratio >= 1;
     PutArrow(ratio);
     line->SetColor(isFull ? redColor : Color::White());

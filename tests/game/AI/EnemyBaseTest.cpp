@@ -63,3 +63,19 @@ TEST_F(EnemyBaseTest, TurnedAgainstEnemiesAGunRobotPutsItsGunAwayAndFindsOne) {
 }
 
 }  // namespace
+
+using BehaviourTreeTest = EngineTest;
+
+TEST_F(BehaviourTreeTest, ADeclaredActionGetsItsArgumentsAndAnUnknownOneIsAFault) {
+    const auto tree = MakeWith<GBehaviourTree>();
+    int walked = -1;
+    tree->SetBavAction(Actions::Move, [&](int steps) { walked = steps; });
+    tree->Action(Actions::Move, 3);
+    EXPECT_EQ(walked, 3);
+    EXPECT_EQ(tree->CurrentAction(), "Move");
+
+    tree->Action("Mvoe");
+    EXPECT_EQ(Logged("no name is Mvoe GBehaviourTree"), 1);
+    ExpectFault("no action Mvoe");
+    EXPECT_EQ(tree->CurrentAction(), "Move");
+}

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/bullet/BulletBase.h"
 #include "game/prosthesis/BloodObj.h"
@@ -6,7 +7,7 @@
 namespace {
 
 // What a dead robot leaves in the open hall: it lies there, and is in nobody's way.
-class WreckTest : public EnemyRoomTest, public testing::WithParamInterface<const char*> {
+class WreckTest : public EnemyRoomTest, public testing::WithParamInterface<EnemyKind> {
 protected:
     static constexpr int openHallRows = 13;
     const Vector2 spot = Cell(9, 8, openHallRows);
@@ -16,7 +17,7 @@ protected:
         EnterRoom("room_5");
         PlacePlayer(Cell(2, 2, openHallRows));
         Player()->SetGodMode(true);
-        const auto enemy = BringTrapEnemy(GetParam(), spot);
+        const auto enemy = BringTrapEnemy(GetParam().id, spot);
         enemy->lookOverDistance = 0;
         enemy->dropCoinWhenDead = false;
         Step();
@@ -52,8 +53,7 @@ TEST_P(WreckTest, StopsNoShotAndBarsNoWayAndAHeartOnItShowsInFront) {
     EXPECT_TRUE(WalkTo(spot + Vector2(0.6f, 0), 2)) << "the wreck bars the way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Robots, WreckTest,
-                         testing::Values("scout", "trooper", "bulwark", "hopper", "warden", "turret", "snare"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Robots, WreckTest, testing::ValuesIn(EnemyKinds([](auto&) { return true; })),
+                         [](const auto& info) { return info.param.id; });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/core/hub/Message.h"
 #include "game/roles/HitInfoStu.h"
 #include "support/AllocationCounter.h"
 #include "support/GameTest.h"
@@ -128,4 +129,30 @@ TEST_F(HubTest, ADispatchAllocatesNothing) {
     MessageCenter::MessageDispatch(name, {listener, HitInfoStu{}, name, Vector3(1)});
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(read, 4);
+}
+
+TEST_F(HubTest, ADeclaredMessageIsSentInItsOwnTypesAndReadWithDefaultsForWhatIsMissing) {
+    const auto listener = MakeWith<Listener>();
+    constexpr Message<float, std::string, Ref<Listener>, std::vector<int>, HitInfoStu> sample{"sample"};
+    std::vector<Message<float, std::string, Ref<Listener>, std::vector<int>, HitInfoStu>::Values> heard;
+    MessageCenter::RegisterResquest(sample, [&](const Payload& msg) {
+        heard.push_back(sample.Read(msg));
+        EXPECT_EQ(sample.Holds<0>(msg), msg.Size() > 0);
+    });
+
+    sample.Send(2, "text", listener.Get(), std::vector{1, 2}, HitInfoStu{.damage = 1.5f});  // An int becomes a float.
+    sample.Send(4.5f, nullptr);
+    sample.Send();
+    ASSERT_EQ(heard.size(), 3u);
+    const auto [number, text, who, list, hit] = heard[0];
+    EXPECT_EQ(number, 2.0f);
+    EXPECT_EQ(text, "text");
+    EXPECT_EQ(who, listener);
+    EXPECT_EQ(list, std::vector({1, 2}));
+    EXPECT_EQ(hit.damage, 1.5f);
+    EXPECT_EQ(std::get<0>(heard[1]), 4.5f);
+    EXPECT_EQ(std::get<1>(heard[1]), "");
+    EXPECT_FALSE(std::get<2>(heard[1]));
+    EXPECT_EQ(std::get<0>(heard[2]), 0.0f);
+    EXPECT_TRUE(std::get<3>(heard[2]).empty());
 }

@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/GTransformExtensions.h"
 #include "game/core/GameMgr.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/animation/GFrameAnimaController.h"
@@ -21,7 +22,16 @@ public:
         endedAt = Clock::Frame();
     }
 
+    Routine Beat(float interval) {
+        const HeldBeat beat(interval);
+        while (true) {
+            co_await beat.Next();
+            beats.push_back(Clock::Frame());
+        }
+    }
+
     std::int64_t frameAt = -1, endedAt = -1;
+    std::vector<std::int64_t> beats;
 };
 
 class WaitsTest : public GameTest {
@@ -108,4 +118,26 @@ TEST_F(WaitsTest, ATweensWaitEndsWithItWhetherItCompletesOrIsKilled) {
     Step(3);
     killed.Kill();
     EXPECT_EQ(FramesUntilEnd(*second), 1);
+}
+
+// A beat steps in the frames of a repeating delayed call of the game begun with it: through an interval of no whole
+// number of frames, and through a pause.
+TEST_F(WaitsTest, ABeatKeepsTheFramesOfARepeatingDelayedCallBegunWithIt) {
+    for (const float interval : {0.35f, 1.0f, 0.4f}) {
+        SCOPED_TRACE(interval);
+        const auto beating = MakeWith<Waiter>();
+        std::vector<std::int64_t> calls;
+        beating->StartRoutine(beating->Beat(interval));
+        GTransformExtensions::DelayedCallName(
+            beating, "beat", interval, [&] { calls.push_back(Clock::Frame()); }, Tween::endless);
+        Step(100);
+        GameMgr::SetGamePause();
+        Step(50);
+        GameMgr::SetGameResume();
+        Step(200);
+        EXPECT_EQ(beating->beats, calls);
+        EXPECT_GE(calls.size(), 5u);
+        beating->GetSceneObject()->Destroy();
+        Step();
+    }
 }

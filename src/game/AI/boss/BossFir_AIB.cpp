@@ -3,6 +3,7 @@
 #include "game/AI/boss/FirBossAction.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(BossFir_AIB);
 
@@ -58,18 +59,17 @@ void BossFir_AIB::OnCreate() {
 void BossFir_AIB::BehaviourTreeInit() {
     AIBehaviour::BehaviourTreeInit();
     const Ref<GBehaviourTree> tree = BehaviourTree();
-    tree->SetBavAction("JumpAttack", [this] { JumpAttack(); });
-    tree->SetBavAction("Skill2", [this] { Skill2(); });
-    tree->SetBavAction("Skill1", [this] { Skill1(); });
-    tree->SetBavAction("AttackAction",
-                       [this](const Payload& args) { AttackAction(Util::ObjConvertObj<int>(args, 0)); });
-    tree->SetBavAction("Move", [this](const Payload& args) { Move(Util::ObjConvertObj<int>(args, 0)); });
+    tree->SetBavAction(Actions::JumpAttack, [this] { JumpAttack(); });
+    tree->SetBavAction(Actions::Skill2, [this] { Skill2(); });
+    tree->SetBavAction(Actions::Skill1, [this] { Skill1(); });
+    tree->SetBavAction(Actions::AttackAction, [this](int mode) { AttackAction(mode); });
+    tree->SetBavAction(Actions::Move, [this](int steps) { Move(steps); });
     if (firBossAction) firBossAction->SetWalkAnimaFinish([this] { Continue(walkOn); });
 }
 
 void BossFir_AIB::OnFirstFrame() {
     AIBehaviour::OnFirstFrame();
-    MessageCenter::MessageDispatch("BossAppear");
+    Msg::BossAppear.Send();
 }
 
 void BossFir_AIB::OnDisable() {
@@ -91,24 +91,24 @@ void BossFir_AIB::BeFoundTarget() {
 }
 
 void BossFir_AIB::Continue(AttackMode mode) {
-    BehaviourTree()->Action("AttackAction", {static_cast<int>(mode)});
+    BehaviourTree()->Action(Actions::AttackAction, static_cast<int>(mode));
 }
 
 void BossFir_AIB::AttackAction(int mode) {
     if (ColliderCalUtil::IsBarrierInCircleCol(AIProperty()->RoleCenterPos(), clearance)) {
         canMove = false;
         moveStepCount = 0;
-        Act("JumpAttack");
+        Act(Actions::JumpAttack);
     } else if (mode == walkOn) {
-        BehaviourTree()->Action("Move", {moveStepCount});
+        BehaviourTree()->Action(Actions::Move, moveStepCount);
     } else if (mode == rollAttack) {
         canMove = false;
         const int roll = Util::GetRoll100Percent();
-        Act(roll <= skill1UpTo ? "Skill1" : roll >= jumpFrom ? "JumpAttack" : "Skill2");
+        Act(roll <= skill1UpTo ? Actions::Skill1 : roll >= jumpFrom ? Actions::JumpAttack : Actions::Skill2);
     } else if (mode == rollWalk) {
         const int steps = Random::Int(1, IsAngry() ? mostStepsAngry : mostSteps);
         moveStepCount = Util::Roll100Percent(50) ? steps : -steps;
-        BehaviourTree()->Action("Move", {moveStepCount});
+        BehaviourTree()->Action(Actions::Move, moveStepCount);
     }
 }
 
@@ -256,7 +256,7 @@ void BossFir_AIB::Cast(const std::string& pattern, Ref<Transform> muzzle) {
 
 void BossFir_AIB::DamageHeart(float damage, Ref<GameEntityBase> attackEntity, BulletDamageType type) {
     AIBehaviour::DamageHeart(damage, attackEntity, type);
-    MessageCenter::MessageDispatch("BossHitted", {AIProperty()->Heart(), AIProperty()->HeartMax()});
+    Msg::BossHitted.Send(AIProperty()->Heart(), AIProperty()->HeartMax());
 }
 
 void BossFir_AIB::Die() {
@@ -264,5 +264,5 @@ void BossFir_AIB::Die() {
     ShadowReset();
     AIBehaviour::Die();
     StopSpiralSound();
-    MessageCenter::MessageDispatch("BossDie", {1});
+    Msg::BossDie.Send(1);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/weapon/GWeaponBase.h"
 
@@ -41,7 +42,7 @@ void NormalGunAIB::Describe(Fields<NormalGunAIB>& fields) {
 
 void NormalGunAIB::BehaviourTreeInit() {
     AIBehaviour::BehaviourTreeInit();
-    BehaviourTree()->SetBavAction("HideGun", [this] { HideGun(); });
+    BehaviourTree()->SetBavAction(Actions::HideGun, [this] { HideGun(); });
 }
 
 void NormalGunAIB::BeFoundTarget() {
@@ -53,7 +54,7 @@ void NormalGunAIB::BeFoundTarget() {
 void NormalGunAIB::FinishWaking() {
     const Ref<RoleAction> body = GetRoleAction();
     body->shootTarget = attackTarget;
-    Act("Follow");
+    Act(Actions::Follow);
     if (body->HasGun()) {
         body->ResumeShoot();
     } else {
@@ -77,7 +78,7 @@ void NormalGunAIB::SpawnEnemyGun() {
 
     GetRoleAction()->SetWeapon(gun);
     OwnWeapon(gun);
-    MessageCenter::MessageDispatch("RoleGainWeapon", {AIProperty(), gun});
+    Msg::RoleGainWeapon.Send(AIProperty(), gun);
     if (attackTarget) gun->RecieveTargetV3(attackTarget->RoleCenterPos());
     GProsthesisAbs::FitWornItemsTo(*AIRolePackage(), gun);
 
@@ -86,7 +87,7 @@ void NormalGunAIB::SpawnEnemyGun() {
     gun->bulBarrierSound = false;
     canShoot = true;
     gunAttackType = AttackTypeOf(gun->Weight());
-    Act("Attack");
+    Act(Actions::Attack);
 }
 
 void NormalGunAIB::Attack() {
@@ -109,17 +110,17 @@ void NormalGunAIB::ReloadIfEmpty() {
 
 void NormalGunAIB::NORMALAttack() {
     ReloadIfEmpty();
-    Act("AttackTargetImme");
+    Act(Actions::AttackTargetImme);
 }
 
 void NormalGunAIB::ONESTEPAttack() {
     if (!Gun() || !SeesTarget()) return;
     ReloadIfEmpty();
     TweenCom()->Pause(burstCycle);
-    Act("StopFollow");
+    Act(Actions::StopFollow);
     GBehaviourExtension::TimeCorStop(this, burstTimer);
 
-    const auto shoot = [this] { Act("AttackTargetImme"); };
+    const auto shoot = [this] { Act(Actions::AttackTargetImme); };
     const int shots = std::max(Gun()->BulletClipCount(), 0);
     GBehaviourExtension::TimeCor(this, burstTimer, ShotInterval(*Gun(), slowestBurstShot), shoot, shots,
                                  [this] { EndBurst(); });
@@ -128,13 +129,13 @@ void NormalGunAIB::ONESTEPAttack() {
 void NormalGunAIB::EndBurst() {
     GTransformExtensions::DelayedCallTarget(this, restAfterBurst, [this] {
         TweenCom()->Play(burstCycle);
-        Act("Follow");
+        Act(Actions::Follow);
     });
 }
 
 void NormalGunAIB::Die() {
     AIBehaviour::Die();
-    Act("HideGun");
+    Act(Actions::HideGun);
 }
 
 Routine NormalGunAIB::AttackByOneStep(std::string text) {

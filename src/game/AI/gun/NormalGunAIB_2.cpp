@@ -1,27 +1,34 @@
 #include "game/AI/gun/NormalGunAIB_2.h"
 
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(NormalGunAIB_2);
 
 namespace {
 
-constexpr int shortestInterval = 3, longestInterval = 4;
+constexpr int shortestInterval = 3, longestInterval = 4;  // Unscaled seconds, held by the pause.
 constexpr float aimSeconds = 0.4f, restSeconds = 0.4f;
 
 }  // namespace
 
 void NormalGunAIB_2::Attack() {
-    const auto attack = [this] { StopAndShoot(); };
-    TweenCom()->DelayedCallByID("Attack", Random::Int(shortestInterval, longestInterval), attack, Tween::endless);
+    StartRoutine(Shots());
 }
 
-void NormalGunAIB_2::StopAndShoot() {
-    if (!SeesTarget()) return;
-    Act("StopFollow");
-    GTransformExtensions::DelayedCallTarget(this, aimSeconds, [this] {
-        // Before the shot, so that a death which the shot brings about cancels it too.
-        GTransformExtensions::DelayedCallTarget(this, restSeconds, [this] { Act("Follow"); });
-        NORMALAttack();
-    });
+// The beat goes on while it aims and rests.
+Routine NormalGunAIB_2::Shots() {
+    const HeldBeat beat(static_cast<float>(Random::Int(shortestInterval, longestInterval)));
+    while (true) {
+        co_await beat.Next();
+        if (SeesTarget()) StartRoutine(StopAndShoot());
+    }
+}
+
+Routine NormalGunAIB_2::StopAndShoot() {
+    Act(Actions::StopFollow);
+    co_await HeldBeat(aimSeconds).Next();
+    NORMALAttack();
+    co_await HeldBeat(restSeconds).Next();
+    Act(Actions::Follow);
 }

@@ -8,5 +8,6 @@ public:
     void Attack() override;
 
 private:
-    void StopAndShoot();
+    Routine Shots();
+    Routine StopAndShoot();
 };

@@ -1,15 +1,20 @@
 #include "game/AI/trap/TrapEnemy_1AIB.h"
 
 #include "game/core/Core.h"
+#include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(TrapEnemy_1AIB);
 
 namespace {
 
-constexpr float volleyInterval = 5;
+constexpr float volleyInterval = 5;  // Unscaled seconds, held by the pause, from one wind-up to the next.
 constexpr int windUpPasses = 5;
 
 }  // namespace
+
+void TrapEnemy_1AIB::Describe(Fields<TrapEnemy_1AIB>& fields) {
+    fields.Inherit<AIBehaviour>().Add("shootFirePos", &TrapEnemy_1AIB::shootFirePos);
+}
 
 void TrapEnemy_1AIB::OnFirstFrame() {
     AIBehaviour::OnFirstFrame();
@@ -18,23 +23,32 @@ void TrapEnemy_1AIB::OnFirstFrame() {
 }
 
 void TrapEnemy_1AIB::AttackTarget() {
-    if (!Alive()) return;
-    const auto windUp = [this] { WindUp(); };
-    windUp();
-    GTransformExtensions::DelayedCallTarget(this, volleyInterval, windUp, Tween::endless);
+    if (Alive()) StartRoutine(Volleys());
 }
 
-void TrapEnemy_1AIB::WindUp() {
-    GetRoleAction()->PlayAnimationOnce("QIANYAO", windUpPasses, [this] { FireVolley(); });
+// Each volley runs beside the beat, which does not wait for it.
+Routine TrapEnemy_1AIB::Volleys() {
+    const HeldBeat beat(volleyInterval);
+    while (true) {
+        StartRoutine(Volley());
+        co_await beat.Next();
+    }
+}
+
+Routine TrapEnemy_1AIB::Volley() {
+    RoleAction& body = *GetRoleAction();
+    co_await PlayClipTimes(body, "QIANYAO", windUpPasses).End();
+    FireVolley();
+    if (!Alive()) co_return;
+    co_await ClipEnd(body, "ATTACK");
+    body.PlayAnimation("IDLE");
 }
 
 void TrapEnemy_1AIB::FireVolley() {
     const Ref<RoleAction> body = GetRoleAction();
-    if (const Ref<Transform> hub = GetTransform()->Find("shootFirePos")) {
-        for (const Ref<Transform> muzzle : hub->Children()) {
-            const Vector3 start = muzzle->Position();
-            body->AttackTargetBySelfCast(ConstDefine::PlayerTag, start, start + (start - hub->Position()), "");
-        }
+    if (!shootFirePos) return;
+    for (const Ref<Transform> muzzle : shootFirePos->Children()) {
+        const Vector3 start = muzzle->Position();
+        body->AttackTargetBySelfCast(ConstDefine::PlayerTag, start, start + (start - shootFirePos->Position()), "");
     }
-    if (Alive()) body->PlayAnimationOnce("ATTACK", [body] { body->PlayAnimation("IDLE"); });
 }

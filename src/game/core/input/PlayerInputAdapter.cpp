@@ -2,6 +2,7 @@
 
 #include "game/core/TextMap.h"
 #include "game/core/hub/MessageCenter.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/MobileInputDataMgr.h"
 #include "game/core/screen/FitSolution.h"
@@ -110,7 +111,7 @@ void PlayerInputAdapter::InputInit() {
     static bool done = false;
     if (std::exchange(done, true)) return;
     UserInputInt();
-    MessageCenter::RegisterResquest("mobileInputDataSaveSuc", UserInputInt);
+    MessageCenter::RegisterResquest(Msg::mobileInputDataSaveSuc, UserInputInt);
     GInputMgr::RegisterTouchActionEvent(OnTouch);
     GInputMgr::RegisterFrameUpdateEvent([] { player.frameCall(); });
 }

@@ -38,6 +38,30 @@ RoutineWait HeldSeconds(float seconds) {
     });
 }
 
+struct HeldBeat::Count {
+    float interval;
+    float position = 0;
+    bool begunInPause = GameMgr::GamePause();
+    std::int64_t countedFrame = Clock::Frame() - 1;  // The frame of the start counts, as it does for a tween.
+};
+
+HeldBeat::HeldBeat(float interval) : count(std::make_shared<Count>(Count{interval})) {}
+
+RoutineWait HeldBeat::Next() const {
+    return Until([count = count] {
+        constexpr float slack = 0.00001f;
+        if (count->countedFrame != Clock::Frame()) {
+            count->countedFrame = Clock::Frame();
+            const bool paused = GameMgr::GamePause();
+            count->begunInPause = count->begunInPause && paused;
+            if (!paused || count->begunInPause) count->position += Clock::UnscaledDelta();
+        }
+        if (count->position < count->interval - slack) return false;
+        count->position -= count->interval;
+        return true;
+    });
+}
+
 RoutineWait TweenEnd(Tween tween) {
     return ConditionWait([tween] { return !tween.IsActive(); });
 }
@@ -75,6 +99,13 @@ ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip, int frame) {
     ClipWatch watch;
     const ClipCalls calls(watch, true);
     body.PlayFrameCallAnimationOnce(clip, frame, calls.OnFrame(), calls.OnEnd());
+    return watch;
+}
+
+ClipWatch PlayClipTimes(RoleBody& body, std::string_view clip, int passes) {
+    ClipWatch watch;
+    const ClipCalls calls(watch, false);
+    body.PlayAnimationOnce(clip, passes, calls.OnEnd());
     return watch;
 }
 

@@ -31,6 +31,21 @@ RoutineWait GameSeconds(float seconds);
 // the game pauses stands still until it resumes, and one begun during the pause runs through it.
 RoutineWait HeldSeconds(float seconds);
 
+// The frames at which a delayed call of the game in unscaled time, begun now and repeated every `interval` seconds,
+// would fire; each Next() waits for the next of them. It keeps what one wait overran for the next, and is held by the
+// pause as HeldSeconds is. A routine steps in the routines phase, after the per-frame steps, so against a delayed call
+// that runs in the fixed steps it lands one frame later.
+class HeldBeat {
+public:
+    explicit HeldBeat(float interval);
+
+    RoutineWait Next() const;
+
+private:
+    struct Count;
+    std::shared_ptr<Count> count;
+};
+
 // Until the tween has ended: completed, killed, or gone with its target. Tweens run after the routines, so the wait
 // for one that ends by itself ends in the next frame.
 RoutineWait TweenEnd(Tween tween);
@@ -65,6 +80,8 @@ private:
 // watch also reports when that frame shows (counted from 0).
 ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip);
 ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip, int frame);
+// Plays the clip `passes` times over, and reports the end of the last.
+ClipWatch PlayClipTimes(RoleBody& body, std::string_view clip, int passes);
 ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state);
 ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state, int frame);
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type);

@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/GameInit.h"
+#include "game/core/hub/Msg.h"
 #include "game/levels/WorldTip.h"
 #include "game/roles/RoleInteractionMsgTool.h"
 
@@ -41,8 +42,8 @@ void TeachMachine::StepOff() {
 
 void TeachMachine::LeaveForTutorial() {
     leaving = true;
-    MessageCenter::MessageDispatch("LoadingControl", {true});
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {false});
+    Msg::LoadingControl.Send(true);
+    Msg::UIViewTouchEnable.Send(false);
 
     // The player can still cross a door behind the curtain, so the wait must outlast this room and a pause.
     const Ref<Transform> waiter = SceneObject::Create("TeachSceneLoader")->GetTransform();

@@ -1,6 +1,7 @@
 #include "game/levels/tutorial/TeachScriptCtr.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/levels/WorldTip.h"
@@ -79,16 +80,16 @@ void TeachScriptCtr::OnFirstFrame() {
     WorldDesInfoClose();
 
     PlayerInputAdapter::SetJumpEnable(true);
-    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::TEACH});
-    MessageCenter::MessageDispatch("LoadingControl", {false});
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {false});
+    Msg::UserEnterViewSite.Send(UserViewSite::TEACH);
+    Msg::LoadingControl.Send(false);
+    Msg::UIViewTouchEnable.Send(false);
     if (const Ref<SceneObject> overlay = Templates::Spawn(overlayPath)) UICamera::AddChild(overlay->GetTransform());
 
     RegisterZones();
     PulseOnly({wIcon, sIcon, aIcon, dIcon});
     if (mainPlayer) {
         playerOriPos = mainPlayer->RoleWorldPos();
-        MessageCenter::MessageDispatch("MainPlayerPosUpdate", {playerOriPos});
+        Msg::MainPlayerPosUpdate.Send(playerOriPos);
     }
     RegisterLessons();
 }
@@ -108,14 +109,14 @@ void TeachScriptCtr::RegisterZones() {
 }
 
 void TeachScriptCtr::RegisterLessons() {
-    GTransformExtensions::RegisterMsg(this, "SkillTrigger", &TeachScriptCtr::OnSkillUsed);
-    GTransformExtensions::RegisterMsg(this, "PlayerGetGun", &TeachScriptCtr::OnGunTaken);
-    GTransformExtensions::RegisterMsg(this, "RolePackageAddPro", &TeachScriptCtr::OnItemTaken);
-    GTransformExtensions::RegisterMsg(this, "RoleEquipPro", &TeachScriptCtr::OnItemFitted);
-    GTransformExtensions::RegisterMsg(this, "WeaponShoot", &TeachScriptCtr::OnShot);
-    GTransformExtensions::RegisterMsg(this, "RoleDie", &TeachScriptCtr::OnRoleDie);
-    GTransformExtensions::RegisterMsg(this, "RoleHitted", &TeachScriptCtr::OnRoleHitted);
-    GTransformExtensions::RegisterMsg(this, "PlayerCrossDoor", &TeachScriptCtr::OnDoorCrossed);
+    GTransformExtensions::RegisterMsg(this, Msg::SkillTrigger, &TeachScriptCtr::OnSkillUsed);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerGetGun, &TeachScriptCtr::OnGunTaken);
+    GTransformExtensions::RegisterMsg(this, Msg::RolePackageAddPro, &TeachScriptCtr::OnItemTaken);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleEquipPro, &TeachScriptCtr::OnItemFitted);
+    GTransformExtensions::RegisterMsg(this, Msg::WeaponShoot, &TeachScriptCtr::OnShot);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleDie, &TeachScriptCtr::OnRoleDie);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleHitted, &TeachScriptCtr::OnRoleHitted);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerCrossDoor, &TeachScriptCtr::OnDoorCrossed);
 }
 
 // ---- The lessons
@@ -137,8 +138,8 @@ void TeachScriptCtr::OnGunTaken(const Payload& msg) {
 void TeachScriptCtr::OnShot(const Payload& msg) {
     if (!ItemIs(msg, 0, firstWeapon) || !msg.Is<int>(1) || !msg.Is<int>(2)) return;
     PulseOnly({jump1Icon});
-    GTransformExtensions::UnRegisterMsg(this, "WeaponShoot");
-    GTransformExtensions::RegisterMsg(this, "RoleJumpStart", &TeachScriptCtr::OnDash);
+    GTransformExtensions::UnRegisterMsg(this, Msg::WeaponShoot);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleJumpStart, &TeachScriptCtr::OnDash);
 }
 
 void TeachScriptCtr::OnDash(const Payload& msg) {
@@ -154,12 +155,12 @@ void TeachScriptCtr::OnItemTaken(const Payload& msg) {
     GObjectExtensions::SetSelfActive(tab1Icon, true);
     PulseOnly({tab1Icon});
     WorldDesInfoOpen("teach_tabOpen");
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {true});
+    Msg::UIViewTouchEnable.Send(true);
 }
 
 void TeachScriptCtr::OnItemFitted(const Payload& msg) {
     if (ItemIs(msg, 0, pro1)) {
-        MessageCenter::MessageDispatch("TeachHandClose");
+        Msg::TeachHandClose.Send();
         Hide({tab1Icon});
         PulseOnly({attack2Icon, markIcon});
         WorldDesInfoClose();
@@ -175,7 +176,7 @@ void TeachScriptCtr::OnItemFitted(const Payload& msg) {
 }
 
 void TeachScriptCtr::OnSkillUsed(const Payload& msg) {
-    const Ref<GProsthesisSkillBase> skill = Util::ObjConvertT<GProsthesisSkillBase>(msg, 0);
+    const Ref<GProsthesisSkillBase> skill = Msg::SkillTrigger.Get<0>(msg);
     if (!skill || skill->ID != "PS-3") return;
     ClearIconAnimation();
     Hide({skillIcon, mouseSprite});

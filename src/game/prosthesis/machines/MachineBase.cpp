@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ Ref<Transform> MachineBase::AreaOf(const Payload& contact) {
 void MachineBase::ShowFirstVisitTip(const char* textKey, Vector2 offset) const {
     if (!GameMgr::FirstFitRoom()) return;
     const Vector3 position(Vector2(GetTransform()->Position()) + offset, -1);
-    MessageCenter::MessageDispatch("UIWorldDesInfoCtr", {true, GAssetMgr::GetIntStr(textKey), position, tipSize});
+    Msg::UIWorldDesInfoCtr.Send(true, GAssetMgr::GetIntStr(textKey), position, tipSize);
 }
 
 void MachineBase::HideFirstVisitTip() {
-    if (GameMgr::FirstFitRoom()) MessageCenter::MessageDispatch("UIWorldDesInfoCtr", {false});
+    if (GameMgr::FirstFitRoom()) Msg::UIWorldDesInfoCtr.Send(false);
 }

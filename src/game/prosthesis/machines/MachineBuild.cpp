@@ -6,6 +6,7 @@
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/EntityFallScript.h"
 #include "game/prosthesis/GGoodsBase.h"
 #include "game/roles/RolePackage.h"
@@ -43,7 +44,7 @@ std::string IdOf(Ref<UIViewItemParam> shown) {
 }
 
 void ShowPickButton(bool shown) {
-    MessageCenter::MessageDispatch("AreaTrigger", {ConstDefine::BoxTriggerTag, shown});
+    Msg::AreaTrigger.Send(ConstDefine::BoxTriggerTag, shown);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void MachineBuild::Describe(Fields<MachineBuild>& fields) {
 }
 
 void MachineBuild::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &MachineBuild::FollowLanguage);
+    GTransformExtensions::RegisterMsg(this, Msg::ChangeLanguage, &MachineBuild::FollowLanguage);
     StartRoutine(Prepare());
 }
 
@@ -117,7 +118,7 @@ void MachineBuild::ColliderTouch(const Payload& contact) {
     if (!area) return;
 
     if (area == motionArea) {
-        MessageCenter::MessageDispatch("changeCameraActPos", {true, cameraShift});
+        Msg::changeCameraActPos.Send(true, cameraShift);
         ShowFirstVisitTip("teach_firstFitRoom_buy", tipOffset);
     } else if (area == touchTurnLeft || area == touchTurnRight) {
         ledCon->Pause();
@@ -134,7 +135,7 @@ void MachineBuild::ColliderUnTouch(const Payload& contact) {
     if (!area) return;
 
     if (area == motionArea) {
-        MessageCenter::MessageDispatch("changeCameraActPos", {false, Vector3(0)});
+        Msg::changeCameraActPos.Send(false, Vector3(0));
         HideFirstVisitTip();
     } else if (area == touchTurnLeft || area == touchTurnRight) {
         ledCon->PlayFrameAnimaByType("QIANYAO");
@@ -198,7 +199,7 @@ void MachineBuild::PurchaseGood(Ref<UIViewItemParam> shown, Ref<Transform> role)
     if (!goods) return;
 
     package->SetMoney(package->Money() - row->price);
-    MessageCenter::MessageDispatch("PlayerGetCoin", {-row->price});
+    Msg::PlayerGetCoin.Send(-row->price);
     buying = true;
 
     GameMgr::AddEntityToRoom(goods);

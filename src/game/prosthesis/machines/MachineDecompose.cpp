@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/CoinEntity.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 
@@ -21,12 +22,12 @@ void MachineDecompose::Describe(Fields<MachineDecompose>& fields) {
 }
 
 void MachineDecompose::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "MachineTakeProsthesisRemove", [this](const Payload&) { WorkArm(2); });
-    GTransformExtensions::RegisterMsg(this, "MachineProsthesisRemoved", &MachineDecompose::Swallow);
+    GTransformExtensions::RegisterMsg(this, Msg::MachineTakeProsthesisRemove, [this](const Payload&) { WorkArm(2); });
+    GTransformExtensions::RegisterMsg(this, Msg::MachineProsthesisRemoved, &MachineDecompose::Swallow);
 }
 
 void MachineDecompose::Swallow(const Payload& removed) {
-    const auto item = Util::ObjConvertT<GProsthesisAbs>(removed, 0);
+    const auto item = Msg::MachineProsthesisRemoved.Get<0>(removed);
     if (!item || !center) return;
 
     if (const auto collider = item->GetCollider()) collider->SetEnabled(false);

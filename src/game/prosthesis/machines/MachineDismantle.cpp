@@ -1,9 +1,10 @@
 #include "game/prosthesis/machines/MachineDismantle.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(MachineDismantle);
 
 void MachineDismantle::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "MachineTakeProsthesisDrop", [this](const Payload&) { WorkArm(1); });
+    GTransformExtensions::RegisterMsg(this, Msg::MachineTakeProsthesisDrop, [this](const Payload&) { WorkArm(1); });
 }

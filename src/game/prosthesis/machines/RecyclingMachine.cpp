@@ -1,6 +1,7 @@
 #include "game/prosthesis/machines/RecyclingMachine.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 
 void RecyclingMachine::Describe(Fields<RecyclingMachine>& fields) {
@@ -9,13 +10,13 @@ void RecyclingMachine::Describe(Fields<RecyclingMachine>& fields) {
 
 void RecyclingMachine::ColliderTouch(const Payload& contact) {
     if (!IsOwnArea(contact)) return;
-    MessageCenter::MessageDispatch("CtrUIViewByName", {screen, true});
+    Msg::CtrUIViewByName.Send(screen, true);
     ShowFirstVisitTip(tipKey, tipOffset);
 }
 
 void RecyclingMachine::ColliderUnTouch(const Payload& contact) {
     if (!IsOwnArea(contact)) return;
-    MessageCenter::MessageDispatch("CtrUIViewByName", {screen, false});
+    Msg::CtrUIViewByName.Send(screen, false);
     HideFirstVisitTip();
 }
 

@@ -1,6 +1,7 @@
 #include "game/roles/minions/EnergyBoomRoleEntity.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(EnergyBoomRoleEntity);
 
@@ -52,5 +53,5 @@ void EnergyBoomRoleEntity::Explode() {
         const Ref<RoleProperty> property = target->GetComponent<RoleProperty>();
         if (role && property) HitBySide(role, property->RoleType(), enemyBlastDamage, playerBlastDamage);
     }
-    MessageCenter::MessageDispatch("BoomBegin", {cameraShake});
+    Msg::BoomBegin.Send(cameraShake);
 }

@@ -2,6 +2,7 @@
 
 #include "game/AStar/AStarMgr.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RoleProperty.h"
 
 REGISTER_COMPONENT(GFollowCom);
@@ -136,5 +137,5 @@ void GFollowCom::Arrive() {
     targetNodes.clear();
     isFollowing = false;
     isFinish = true;
-    MessageCenter::MessageDispatch("EnemyFollowFinish", {RoleTransform()});
+    Msg::EnemyFollowFinish.Send(RoleTransform());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/prosthesisSkill/GProsthesisSkillMgr.h"
 #include "game/roles/CachedComponent.h"
@@ -98,14 +99,14 @@ void RolePlayer::ListenToInput() {
 // ---- Messages
 
 void RolePlayer::ListenToHub() {
-    GTransformExtensions::RegisterMsg(this, "EnemyDied", &RolePlayer::OnEnemyDied);
-    GTransformExtensions::RegisterMsg(this, "MachineTakeProsthesisDrop", &RolePlayer::OnMachineDropsItem);
-    GTransformExtensions::RegisterMsg(this, "MachineTakeProsthesisRemove", &RolePlayer::OnMachineTakesItem);
-    GTransformExtensions::RegisterMsg(this, "UIViewOpen", &RolePlayer::OnViewOpen);
-    GTransformExtensions::RegisterMsg(this, "RoomInitBornPosition", &RolePlayer::OnBornPosition);
-    GTransformExtensions::RegisterMsg(this, "PlayerCrossDoor", &RolePlayer::StandStill);
-    GTransformExtensions::RegisterMsg(this, "GameRoundStart", &RolePlayer::StandStill);
-    GTransformExtensions::RegisterMsg(this, "PlayerEnterRoom", [] {});
+    GTransformExtensions::RegisterMsg(this, Msg::EnemyDied, &RolePlayer::OnEnemyDied);
+    GTransformExtensions::RegisterMsg(this, Msg::MachineTakeProsthesisDrop, &RolePlayer::OnMachineDropsItem);
+    GTransformExtensions::RegisterMsg(this, Msg::MachineTakeProsthesisRemove, &RolePlayer::OnMachineTakesItem);
+    GTransformExtensions::RegisterMsg(this, Msg::UIViewOpen, &RolePlayer::OnViewOpen);
+    GTransformExtensions::RegisterMsg(this, Msg::RoomInitBornPosition, &RolePlayer::OnBornPosition);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerCrossDoor, &RolePlayer::StandStill);
+    GTransformExtensions::RegisterMsg(this, Msg::GameRoundStart, &RolePlayer::StandStill);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerEnterRoom, [] {});
 }
 
 void RolePlayer::OnEnemyDied() {
@@ -115,28 +116,28 @@ void RolePlayer::OnEnemyDied() {
 }
 
 void RolePlayer::OnMachineDropsItem(const Payload& msg) {
-    const Ref<GProsthesisAbs> item = Util::ObjConvertT<GProsthesisAbs>(msg, 0);
+    const auto [item, given] = Msg::MachineTakeProsthesisDrop.Read(msg);
     if (msg.Size() < 2 || !Package()->IsMineProsthesis(item)) return;
-    const std::optional<Vector3> given = msg[1].As<Vector3>();
-    const Vector2 direction = given ? Vector2(*given) : Util::GetPosByAngle(Random::Float(0, 359));
+    const Vector2 direction =
+        Msg::MachineTakeProsthesisDrop.Holds<1>(msg) ? Vector2(given) : Util::GetPosByAngle(Random::Float(0, 359));
     raycastCollider->LeaveAlone(item->GetSceneObject());
     Package()->DropProsthesis(item, Vector3(direction, 0));
 }
 
 void RolePlayer::OnMachineTakesItem(const Payload& msg) {
-    const Ref<GProsthesisAbs> item = Util::ObjConvertT<GProsthesisAbs>(msg, 0);
+    const Ref<GProsthesisAbs> item = Msg::MachineTakeProsthesisRemove.Get<0>(msg);
     if (msg.Size() < 2 || !Package()->IsMineProsthesis(item)) return;
     raycastCollider->LeaveAlone(item->GetSceneObject());
     Package()->RemoveProsthesisFromPack(item);
-    MessageCenter::MessageDispatch("MachineProsthesisRemoved", {item});
+    Msg::MachineProsthesisRemoved.Send(item);
 }
 
 void RolePlayer::OnViewOpen(const Payload& msg) {
-    if (msg.Size() >= 1) canShoot = !Util::ObjConvertObj<bool>(msg, 0);
+    if (msg.Size() >= 1) canShoot = !Msg::UIViewOpen.Get<0>(msg);
 }
 
 void RolePlayer::OnBornPosition(const Payload& msg) {
-    if (const std::optional<Vector3> position = msg[0].As<Vector3>()) GetTransform()->SetPosition(*position);
+    if (Msg::RoomInitBornPosition.Holds<0>(msg)) GetTransform()->SetPosition(Msg::RoomInitBornPosition.Get<0>(msg));
 }
 
 // ---- Pick-ups
@@ -197,8 +198,8 @@ void RolePlayer::GetWeapon(Ref<IndWeaponBase> weapon) {
     Package()->AddWeapon(weapon);
     Package()->SetCurrentHandGun(weapon);
     GProsthesisAbs::FitWornItemsTo(*Package(), weapon);
-    MessageCenter::MessageDispatch("PlayerGetGun", {weapon});
-    MessageCenter::MessageDispatch("PlayerHoldGun", {weapon});
+    Msg::PlayerGetGun.Send(weapon);
+    Msg::PlayerHoldGun.Send(weapon);
 }
 
 // ---- Hiding

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/player/GRaycastCollider.h"
 #include "game/roles/player/RolePlayer.h"
 #include "game/weapon/IndWeaponBase.h"
@@ -145,7 +146,7 @@ void RolePlayer::Damage(HitInfoStu hitInfo) {
             Log::Info("GameLife");
         } else if (roleState != RoleState::DEAD) {
             Die();
-            MessageCenter::MessageDispatch("RoleDie", {property, hitInfo.attackEntity, hitInfo.enemyRole});
+            Msg::RoleDie.Send(property, hitInfo.attackEntity, hitInfo.enemyRole);
         }
     }
 
@@ -157,18 +158,18 @@ void RolePlayer::Damage(HitInfoStu hitInfo) {
 // True when a shield or luck takes the hit.
 bool RolePlayer::WardOff() {
     const Ref<RoleProperty> property = GetPlayerRoleProperty();
-    const char* message = "ShieldNumMinus";
+    const auto* message = &Msg::ShieldNumMinus;
     if (property->BoomShield() >= 1) {
         property->SetBoomShield(property->BoomShield() - 1);
     } else if (property->ShieldNum() >= 1) {
         property->SetShieldNum(property->ShieldNum() - 1);
     } else if (Util::Roll1000Percent(property->BruisingRevertHeartPercent())) {
         Log::Info("no hit");
-        message = "BruisingRevertHeartPercent";
+        message = &Msg::BruisingRevertHeartPercent;
     } else {
         return false;
     }
-    MessageCenter::MessageDispatch(message, {property});
+    message->Send(property);
     return true;
 }
 
@@ -180,7 +181,7 @@ void RolePlayer::LoseHeart(const HitInfoStu& hitInfo) {
         property->SetHeart(property->Heart() - std::ceil(hitInfo.damage));
     }
     AudioMgr::PlayOneShoot("playerHit", hitVolume);
-    MessageCenter::MessageDispatch("RoleHitted", {hitInfo, property});
+    Msg::RoleHitted.Send(hitInfo, property);
 }
 
 void RolePlayer::Die() {

@@ -1,5 +1,6 @@
 // How the player walks, faces and dashes.
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/animation/GDirectAnimaUtil.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 #include "game/roles/player/GRaycastCollider.h"
@@ -57,7 +58,7 @@ void RolePlayer::Steer(Vector2 direction) {
 void RolePlayer::SetWalking(bool walking) {
     if (isWalk == walking) return;
     isWalk = walking;
-    MessageCenter::MessageDispatch("PlayerIsWalk", {GetPlayerRoleProperty(), walking});
+    Msg::PlayerIsWalk.Send(GetPlayerRoleProperty(), walking);
 }
 
 void RolePlayer::StandStill() {
@@ -132,7 +133,7 @@ void RolePlayer::Dash() {
     canIdle = canMove = canJump = false;
     jumping = true;
     moveDelta = direction * dashStartSpeed;
-    MessageCenter::MessageDispatch("RoleJumpStart", {GetPlayerRoleProperty(), clip});
+    Msg::RoleJumpStart.Send(GetPlayerRoleProperty(), clip);
     RefreshCollider();
 
     const Tween slowing = Tweens::Field(this, moveDelta, direction * dashEndSpeed, dashSeconds);

@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(LanguageImageChange);
 
@@ -14,7 +15,7 @@ void LanguageImageChange::Describe(Fields<LanguageImageChange>& fields) {
 
 void LanguageImageChange::OnFirstFrame() {
     ChangeImage();
-    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &LanguageImageChange::ChangeImage);
+    GTransformExtensions::RegisterMsg(this, Msg::ChangeLanguage, &LanguageImageChange::ChangeImage);
 }
 
 void LanguageImageChange::ChangeImage() {

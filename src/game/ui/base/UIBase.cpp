@@ -1,6 +1,7 @@
 #include "game/ui/base/UIBase.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UIBase);
 
@@ -17,9 +18,8 @@ void UIBase::Describe(Fields<UIBase>& fields) {
 
 void UIBase::OnCreate() {
     if (!mainTran) mainTran = GetTransform()->Find("main");
-    GTransformExtensions::RegisterMsg(this, "UserEnterViewSite", [this](const Payload& msg) {
-        SceneEnter(Util::ObjConvertObj<UserViewSite>(msg, 0));
-    });
+    GTransformExtensions::RegisterMsg(this, Msg::UserEnterViewSite,
+                                      [this](const Payload& msg) { SceneEnter(Msg::UserEnterViewSite.Get<0>(msg)); });
 }
 
 void UIBase::OnDisable() {

@@ -1,15 +1,16 @@
 #include "game/ui/base/UILoading.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UILoading);
 
 void UILoading::OnFirstFrame() {
     mainPanel = GetTransform()->Child(0);
-    GTransformExtensions::RegisterMsg(this, "LoadingControl", &UILoading::OnLoadingControl);
+    GTransformExtensions::RegisterMsg(this, Msg::LoadingControl, &UILoading::OnLoadingControl);
 }
 
 void UILoading::OnLoadingControl(const Payload& msg) {
-    const bool raise = Util::ObjConvertObj<bool>(msg, 0);
+    const bool raise = Msg::LoadingControl.Get<0>(msg);
     if (!raise || ActiveInHierarchy()) GObjectExtensions::SetSelfActive(mainPanel, raise);
 }

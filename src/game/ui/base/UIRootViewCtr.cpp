@@ -1,6 +1,7 @@
 #include "game/ui/base/UIRootViewCtr.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UIRootViewCtr);
 
@@ -10,7 +11,7 @@ void UIRootViewCtr::Describe(Fields<UIRootViewCtr>& fields) {
 
 void UIRootViewCtr::OnFirstFrame() {
     const auto toggle = [this](const Payload& msg) {
-        if (const auto active = msg[0].As<bool>()) SetActive(*active);
+        if (Msg::RootViewCtr.Holds<0>(msg)) SetActive(Msg::RootViewCtr.Get<0>(msg));
     };
-    MessageCenter::RegisterResquest("RootViewCtr", {this, toggle});
+    MessageCenter::RegisterResquest(Msg::RootViewCtr, {this, toggle});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/ui/controls/ControlLayout.h"
@@ -46,9 +47,9 @@ void UITouchUI::OnFirstFrame() {
     BindCommand(*pickBtn, Command::PICK);
     BindCommand(*reloadBtn, Command::RELOAD);
 
-    GTransformExtensions::RegisterMsg(this, "AreaTrigger", &UITouchUI::OnAreaTrigger);
-    GTransformExtensions::RegisterMsg(this, "UIViewTouchEnable", &UITouchUI::OnTouchEnable);
-    GTransformExtensions::RegisterMsg(this, "mobileInputDataSaveSuc", &UITouchUI::UpdateView);
+    GTransformExtensions::RegisterMsg(this, Msg::AreaTrigger, &UITouchUI::OnAreaTrigger);
+    GTransformExtensions::RegisterMsg(this, Msg::UIViewTouchEnable, &UITouchUI::OnTouchEnable);
+    GTransformExtensions::RegisterMsg(this, Msg::mobileInputDataSaveSuc, &UITouchUI::UpdateView);
     UpdateView();
 }
 
@@ -79,8 +80,8 @@ void UITouchUI::SceneEnter(UserViewSite viewSite) {
 }
 
 void UITouchUI::OnAreaTrigger(const Payload& msg) {
-    const auto inside = msg[1].As<bool>();
-    if (inside && Util::ObjConvertObj<std::string_view>(msg, 0) == "BoxTrigger") pickBtn->SetActive(*inside);
+    const auto [tag, inside] = Msg::AreaTrigger.Read(msg);
+    if (Msg::AreaTrigger.Holds<1>(msg) && tag == "BoxTrigger") pickBtn->SetActive(inside);
 }
 
 void UITouchUI::OnTouchEnable(const Payload& msg) {

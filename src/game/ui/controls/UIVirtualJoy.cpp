@@ -1,6 +1,7 @@
 #include "game/ui/controls/UIVirtualJoy.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UIVirtualJoy);
 
@@ -10,10 +11,10 @@ void UIVirtualJoy::Describe(Fields<UIVirtualJoy>& fields) {
 
 void UIVirtualJoy::OnFirstFrame() {
     for (const auto stick : joyItems) stick->Init();
-    MessageCenter::RegisterResquest("GameAdsRewardArrived", {this, [this] { Open(); }});
-    MessageCenter::RegisterResquest("PlayerCrossDoor", {this, &UIVirtualJoy::Close});
-    MessageCenter::RegisterResquest("GameCollectFinish", {this, &UIVirtualJoy::OnRunEnd});
-    MessageCenter::RegisterResquest("UIFullScreenViewOpen", {this, &UIVirtualJoy::OnFullScreenView});
+    MessageCenter::RegisterResquest(Msg::GameAdsRewardArrived, {this, [this] { Open(); }});
+    MessageCenter::RegisterResquest(Msg::PlayerCrossDoor, {this, &UIVirtualJoy::Close});
+    MessageCenter::RegisterResquest(Msg::GameCollectFinish, {this, &UIVirtualJoy::OnRunEnd});
+    MessageCenter::RegisterResquest(Msg::UIFullScreenViewOpen, {this, &UIVirtualJoy::OnFullScreenView});
 }
 
 void UIVirtualJoy::OnRunEnd() {
@@ -22,5 +23,5 @@ void UIVirtualJoy::OnRunEnd() {
 }
 
 void UIVirtualJoy::OnFullScreenView(const Payload& msg) {
-    Show(!Util::ObjConvertObj<bool>(msg, 0));
+    Show(!Msg::UIFullScreenViewOpen.Get<0>(msg));
 }

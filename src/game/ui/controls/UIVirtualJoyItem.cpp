@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/ui/controls/ControlLayout.h"
@@ -27,7 +28,7 @@ void UIVirtualJoyItem::Init() {
     const PlayerInputAdapter::MotionCall motion{this, &UIVirtualJoyItem::MotionCall};
     if (joyType == VirtualJoyType::LEFT) PlayerInputAdapter::SetLeftInputMotionCall(motion);
     if (joyType == VirtualJoyType::RIGHT) PlayerInputAdapter::SetRightInputMotionCall(motion);
-    GTransformExtensions::RegisterMsg(this, "mobileInputDataSaveSuc", &UIVirtualJoyItem::UpdateView);
+    GTransformExtensions::RegisterMsg(this, Msg::mobileInputDataSaveSuc, &UIVirtualJoyItem::UpdateView);
     Clear();
     UpdateView();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/hud/UIBossInfo.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UIBossInfo);
 
@@ -20,9 +21,9 @@ void UIBossInfo::Describe(Fields<UIBossInfo>& fields) {
 
 void UIBossInfo::OnCreate() {
     UIBase::OnCreate();
-    MessageCenter::RegisterResquest("BossAppear", {this, &UIBossInfo::OnBossAppear});
-    MessageCenter::RegisterResquest("BossHitted", {this, &UIBossInfo::OnBossHitted});
-    MessageCenter::RegisterResquest("GameOverFinish",
+    MessageCenter::RegisterResquest(Msg::BossAppear, {this, &UIBossInfo::OnBossAppear});
+    MessageCenter::RegisterResquest(Msg::BossHitted, {this, &UIBossInfo::OnBossHitted});
+    MessageCenter::RegisterResquest(Msg::GameOverFinish,
                                     {this, [this] { GObjectExtensions::SetSelfActive(mainNode, false); }});
 }
 
@@ -40,8 +41,7 @@ void UIBossInfo::OnBossAppear() {
 }
 
 void UIBossInfo::OnBossHitted(const Payload& msg) {
-    currentValue = Util::ObjConvertObj<float>(msg, 0);
-    totalValue = Util::ObjConvertObj<float>(msg, 1);
+    std::tie(currentValue, totalValue) = Msg::BossHitted.Read(msg);
     if (!isAnima && currentValue >= 0 && totalValue > 0)
         foreImg->Rect()->SetWidth(currentValue / totalValue * fullBar.x);
 }

@@ -1,6 +1,7 @@
 #include "game/ui/hud/UIEnemyRemainInfo.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RoleProperty.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 
@@ -16,14 +17,14 @@ void UIEnemyRemainInfo::Describe(Fields<UIEnemyRemainInfo>& fields) {
 }
 
 void UIEnemyRemainInfo::OnCreate() {
-    MessageCenter::RegisterResquest("RoleDie", {this, &UIEnemyRemainInfo::OnRoleDie});
-    MessageCenter::RegisterResquest("CurrentRoomEnemySumUpdate", {this, &UIEnemyRemainInfo::Redraw});
-    MessageCenter::RegisterResquest("BossRoomStart", {this, &UIEnemyRemainInfo::Hide});
-    MessageCenter::RegisterOneResquest("ClearGameAsset", {this, &UIEnemyRemainInfo::Hide});
+    MessageCenter::RegisterResquest(Msg::RoleDie, {this, &UIEnemyRemainInfo::OnRoleDie});
+    MessageCenter::RegisterResquest(Msg::CurrentRoomEnemySumUpdate, {this, &UIEnemyRemainInfo::Redraw});
+    MessageCenter::RegisterResquest(Msg::BossRoomStart, {this, &UIEnemyRemainInfo::Hide});
+    MessageCenter::RegisterOneResquest(Msg::ClearGameAsset, {this, &UIEnemyRemainInfo::Hide});
 }
 
 void UIEnemyRemainInfo::OnRoleDie(const Payload& msg) {
-    const auto role = Util::ObjConvertT<RoleProperty>(msg, 0);
+    const auto role = Msg::RoleDie.Get<0>(msg);
     if (!role || role->Tag() != ConstDefine::EnemyTag) return;
     // An error here must not keep the death from the listeners that come after.
     try {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/levels/GCameraMotion.h"
 #include "game/roles/RoleProperty.h"
 #include "game/ui/base/UICamera.h"
@@ -10,9 +11,9 @@ REGISTER_COMPONENT(UIEnemyTipArrow);
 
 void UIEnemyTipArrow::OnCreate() {
     arrow = RectNode::Of(*GetTransform()->Child(0));
-    MessageCenter::RegisterResquest("RoleDie", {this, &UIEnemyTipArrow::OnRoleDie});
-    MessageCenter::RegisterResquest("RoleAppear", {this, &UIEnemyTipArrow::OnRoleAppear});
-    MessageCenter::RegisterResquest("RoleDisappear", {this, &UIEnemyTipArrow::OnRoleDisappear});
+    MessageCenter::RegisterResquest(Msg::RoleDie, {this, &UIEnemyTipArrow::OnRoleDie});
+    MessageCenter::RegisterResquest(Msg::RoleAppear, {this, &UIEnemyTipArrow::OnRoleAppear});
+    MessageCenter::RegisterResquest(Msg::RoleDisappear, {this, &UIEnemyTipArrow::OnRoleDisappear});
 }
 
 void UIEnemyTipArrow::Show() {

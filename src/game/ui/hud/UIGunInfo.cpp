@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RolePackage.h"
 #include "game/weapon/GWeaponBase.h"
@@ -34,14 +35,14 @@ void UIGunInfo::Describe(Fields<UIGunInfo>& fields) {
 void UIGunInfo::OnCreate() {
     UIBase::OnCreate();
     lineHeight = lineForeRender->Rect()->Height();
-    MessageCenter::RegisterResquest("PlayerGetGun", {this, [this] { Open(); }});
-    MessageCenter::RegisterResquest("PlayerHoldGun", {this, &UIGunInfo::OnHoldGun});
-    MessageCenter::RegisterResquest("PlayerReloadGun", {this, &UIGunInfo::OnReloadGun});
-    MessageCenter::RegisterResquest("WeaponShoot", {this, &UIGunInfo::OnShoot});
-    MessageCenter::RegisterResquest("RoleEquipPro", {this, &UIGunInfo::OnItemsChanged});
-    MessageCenter::RegisterResquest("RoleDropPro", {this, &UIGunInfo::OnItemsChanged});
-    MessageCenter::RegisterResquest("GunOverheat", {this, &UIGunInfo::OnOverheat});
-    MessageCenter::RegisterOneResquest("ClearGameAsset", {this, &UIGunInfo::Close});
+    MessageCenter::RegisterResquest(Msg::PlayerGetGun, {this, [this] { Open(); }});
+    MessageCenter::RegisterResquest(Msg::PlayerHoldGun, {this, &UIGunInfo::OnHoldGun});
+    MessageCenter::RegisterResquest(Msg::PlayerReloadGun, {this, &UIGunInfo::OnReloadGun});
+    MessageCenter::RegisterResquest(Msg::WeaponShoot, {this, &UIGunInfo::OnShoot});
+    MessageCenter::RegisterResquest(Msg::RoleEquipPro, {this, &UIGunInfo::OnItemsChanged});
+    MessageCenter::RegisterResquest(Msg::RoleDropPro, {this, &UIGunInfo::OnItemsChanged});
+    MessageCenter::RegisterResquest(Msg::GunOverheat, {this, &UIGunInfo::OnOverheat});
+    MessageCenter::RegisterOneResquest(Msg::ClearGameAsset, {this, &UIGunInfo::Close});
 }
 
 void UIGunInfo::UpdateGunInfo(int bulletCount, int bulletLimit, bool overHeat) {
@@ -64,7 +65,7 @@ void UIGunInfo::ShowGun(Ref<GWeaponBase> gun) {
 }
 
 void UIGunInfo::OnHoldGun(const Payload& msg) {
-    const auto gun = Util::ObjConvertT<GWeaponBase>(msg, 0);
+    const auto gun = Msg::PlayerHoldGun.Get<0>(msg);
     if (!gun) return;
     const Sprite* picture = GAtlasSpriteLoad::LoadAtlasSprite("atlas/uiAtlas", gun->GunID() + "_UI");
     gunLightImg->SetSprite(picture);
@@ -73,24 +74,22 @@ void UIGunInfo::OnHoldGun(const Payload& msg) {
 }
 
 void UIGunInfo::OnReloadGun(const Payload& msg) {
-    if (const auto gun = Util::ObjConvertT<GWeaponBase>(msg, 0)) ShowGun(gun);
+    if (const auto gun = Msg::PlayerReloadGun.Get<0>(msg)) ShowGun(gun);
 }
 
 void UIGunInfo::OnShoot(const Payload& msg) {
-    const auto gun = Util::ObjConvertT<GWeaponBase>(msg, 0);
+    const auto gun = Msg::WeaponShoot.Get<0>(msg);
     if (msg.Size() >= 2 && gun && gun == currentWeaponGun && gun->OwnerRoleType() == RoleTypeEnum::PLAYER) ShowGun(gun);
 }
 
 void UIGunInfo::OnItemsChanged(const Payload& msg) {
-    const auto item = Util::ObjConvertT<GProsthesisAbs>(msg, 0);
-    const auto package = Util::ObjConvertT<RolePackage>(msg, 1);
+    const auto [item, package] = Msg::RoleEquipPro.Read(msg);
     if (!item || !package || item->OwnerRoleType() != RoleTypeEnum::PLAYER) return;
     if (const auto gun = package->CurrentHandGun())
         UpdateGunInfo(gun->_BulletClipCount(), gun->_BulletClipLimit(), false);
 }
 
 void UIGunInfo::OnOverheat(const Payload& msg) {
-    const auto gun = Util::ObjConvertT<GWeaponBase>(msg, 1);
-    if (gun && gun == currentWeaponGun)
-        UpdateGunInfo(gun->BulletClipCount(), gun->BulletClipLimit(), Util::ObjConvertObj<bool>(msg, 0));
+    const auto [overheated, gun] = Msg::GunOverheat.Read(msg);
+    if (gun && gun == currentWeaponGun) UpdateGunInfo(gun->BulletClipCount(), gun->BulletClipLimit(), overheated);
 }

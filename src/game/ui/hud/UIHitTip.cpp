@@ -1,13 +1,14 @@
 #include "game/ui/hud/UIHitTip.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/hud/UIEnemyTipArrow.h"
 
 REGISTER_COMPONENT(UIHitTip);
 
 void UIHitTip::OnCreate() {
     UIBase::OnCreate();
-    MessageCenter::RegisterOneResquest("ClearGameAsset", {this, &UIHitTip::RecycleArrows});
+    MessageCenter::RegisterOneResquest(Msg::ClearGameAsset, {this, &UIHitTip::RecycleArrows});
 }
 
 void UIHitTip::SceneEnter(UserViewSite viewSite) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -50,14 +51,14 @@ void UIManager::OnCreate() {
     instance = this;
     mainRect->SetWidth(mainRect->Width() - UIMobileUIAdapter::usualSizeX);
 
-    MessageCenter::RegisterResquest("GameCollectFinish", {this, [this] { touchEnable = false; }});
-    MessageCenter::RegisterResquest("UserEnterViewSite", {this, &UIManager::OnViewSite});
-    MessageCenter::RegisterResquest("GameRoundStart", {this, &UIManager::OnRoundStart});
-    MessageCenter::RegisterResquest("UIViewTouchEnable", {this, &UIManager::OnTouchEnable});
-    MessageCenter::RegisterResquest("SetPlayerLife", {this, &UIManager::OnPlayerLife});
-    MessageCenter::RegisterResquest("PlayerGetCoin", {this, &UIManager::OnCoin});
-    MessageCenter::RegisterResquest("RoleHitted", {this, &UIManager::OnRoleHitted});
-    MessageCenter::RegisterResquest("EnemyBorn", {this, &UIManager::OnEnemyBorn});
+    MessageCenter::RegisterResquest(Msg::GameCollectFinish, {this, [this] { touchEnable = false; }});
+    MessageCenter::RegisterResquest(Msg::UserEnterViewSite, {this, &UIManager::OnViewSite});
+    MessageCenter::RegisterResquest(Msg::GameRoundStart, {this, &UIManager::OnRoundStart});
+    MessageCenter::RegisterResquest(Msg::UIViewTouchEnable, {this, &UIManager::OnTouchEnable});
+    MessageCenter::RegisterResquest(Msg::SetPlayerLife, {this, &UIManager::OnPlayerLife});
+    MessageCenter::RegisterResquest(Msg::PlayerGetCoin, {this, &UIManager::OnCoin});
+    MessageCenter::RegisterResquest(Msg::RoleHitted, {this, &UIManager::OnRoleHitted});
+    MessageCenter::RegisterResquest(Msg::EnemyBorn, {this, &UIManager::OnEnemyBorn});
 }
 
 void UIManager::OnFirstFrame() {
@@ -67,8 +68,8 @@ void UIManager::OnFirstFrame() {
                          .unscaleTime = true});
     GInputMgr::AddInput(
         {.id = "gameSettingView", .keyCode = KeyCode::Escape, .callBack = {this, &UIManager::ToggleGameSettingView}});
-    GTransformExtensions::RegisterMsg(this, "CtrUIViewByName", &UIManager::OnMachineView);
-    GTransformExtensions::RegisterMsg(this, "UISettingViewCtr", &UIManager::OnSettingView);
+    GTransformExtensions::RegisterMsg(this, Msg::CtrUIViewByName, &UIManager::OnMachineView);
+    GTransformExtensions::RegisterMsg(this, Msg::UISettingViewCtr, &UIManager::OnSettingView);
     GObjectExtensions::SetSelfActive(touchUI, true);
     GObjectExtensions::SetSelfActive(joyUI, true);
 }
@@ -105,7 +106,7 @@ Vector2 UIManager::ScreenToRectPos(Vector2 screen) const {
 
 void UIManager::OnViewSite(const Payload& msg) {
     if (!infoPanel) return;
-    const bool atWar = Util::ObjConvertObj<UserViewSite>(msg, 0) == UserViewSite::WARGAME;
+    const bool atWar = Msg::UserEnterViewSite.Get<0>(msg) == UserViewSite::WARGAME;
     infoPanel->SetActive(atWar);
     if (atWar || !hitImg) return;
     Tweens::KillTarget(hitImg->GetTransform());
@@ -118,11 +119,11 @@ void UIManager::OnRoundStart() {
 }
 
 void UIManager::OnTouchEnable(const Payload& msg) {
-    touchEnable = Util::ObjConvertObj(msg, 0, touchEnable);
+    if (Msg::UIViewTouchEnable.Holds<0>(msg)) touchEnable = Msg::UIViewTouchEnable.Get<0>(msg);
 }
 
 void UIManager::OnPlayerLife(const Payload& msg) {
-    if (msg[0].As<int>() != roleHashCode) return;
+    if (!Msg::SetPlayerLife.Holds<0>(msg) || Msg::SetPlayerLife.Get<0>(msg) != roleHashCode) return;
     if (const auto player = RoleInfoMgr::GetRoleProperty(roleHashCode))
         SetPlayerLife(static_cast<int>(player->Heart()), static_cast<int>(player->heartNumMax));
 }
@@ -130,7 +131,7 @@ void UIManager::OnPlayerLife(const Payload& msg) {
 void UIManager::OnCoin(const Payload& msg) {
     if (msg.Size() == 0) return;
     AudioMgr::PlayOneShoot("coinGain", 1, "coinGain", coinSoundGap);
-    ShowCoins(coinNum + Util::ObjConvertObj<int>(msg, 0));
+    ShowCoins(coinNum + Msg::PlayerGetCoin.Get<0>(msg));
 }
 
 void UIManager::ShowCoins(int count) {
@@ -139,7 +140,7 @@ void UIManager::ShowCoins(int count) {
 }
 
 void UIManager::OnRoleHitted(const Payload& msg) {
-    const auto role = Util::ObjConvertT<RoleProperty>(msg, 1);
+    const auto role = Msg::RoleHitted.Get<1>(msg);
     if (role && role == roleProperty && role->HeartInt() > 0) FlashHit();
 }
 
@@ -156,7 +157,7 @@ void UIManager::FlashHit() {
 }
 
 void UIManager::OnEnemyBorn(const Payload& msg) {
-    for (const auto enemy : Util::ObjConvertObj<std::vector<Ref<SceneObject>>>(msg, 1)) {
+    for (const auto enemy : Msg::EnemyBorn.Get<1>(msg)) {
         const auto object = enemy ? ObjPool::Dequeue(UIEnemyTipArrow::templatePath) : nullptr;
         if (!object) continue;
         object->GetTransform()->SetParent(hitTipPanel, Keep::Local);
@@ -169,10 +170,9 @@ void UIManager::OnEnemyBorn(const Payload& msg) {
 }
 
 void UIManager::OnMachineView(const Payload& msg) {
-    const auto name = Util::ObjConvertObj<std::string_view>(msg, 0);
+    const auto [name, open] = Msg::CtrUIViewByName.Read(msg);
     if (msg.Size() < 2 || !dismantleMachine || (name != "dismantleMachine" && name != "decomposeMachine")) return;
-    const bool open = Util::ObjConvertObj<bool>(msg, 1);
-    MessageCenter::MessageDispatch("UIViewOpen", {open});
+    Msg::UIViewOpen.Send(open);
     if (open) {
         dismantleMachine->Open(name == "dismantleMachine" ? "equip" : "package");
     } else {
@@ -181,7 +181,7 @@ void UIManager::OnMachineView(const Payload& msg) {
 }
 
 void UIManager::OnSettingView(const Payload& msg) {
-    if (settingView && Util::ObjConvertObj<bool>(msg, 0)) settingView->Open();
+    if (settingView && Msg::UISettingViewCtr.Get<0>(msg)) settingView->Open();
 }
 
 void UIManager::ToggleRoleInfo() {

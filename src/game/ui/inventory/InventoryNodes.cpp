@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/ui/hud/UIManager.h"
 
@@ -37,12 +38,12 @@ void InventoryNodes::ShowDescription(const std::string& goodsId, Vector3 positio
     const std::string name = NameOf(goodsId), description = GAssetMgr::GetIntStr("goods_" + goodsId + "_des");
     if (withSkills) {
         const std::vector<std::string> skills;
-        MessageCenter::MessageDispatch("ShowDesInfo", {position, name, description, skills});
+        Msg::ShowDesInfo.Send(position, name, description, skills);
     } else {
-        MessageCenter::MessageDispatch("ShowDesInfo", {position, name, description});
+        Msg::ShowDesInfo.Send(position, name, description);
     }
 }
 
 void InventoryNodes::CloseDescription() {
-    MessageCenter::MessageDispatch("CloseDesInfo");
+    Msg::CloseDesInfo.Send();
 }

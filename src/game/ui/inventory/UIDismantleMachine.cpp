@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RolePackage.h"
 #include "game/ui/inventory/InventoryNodes.h"
@@ -17,7 +18,7 @@ void UIDismantleMachine::Describe(Fields<UIDismantleMachine>& fields) {
 }
 
 void UIDismantleMachine::OnFirstFrame() {
-    MessageCenter::RegisterResquest("RoleEquipPro", {this, &UIDismantleMachine::OnItemFitted});
+    MessageCenter::RegisterResquest(Msg::RoleEquipPro, {this, &UIDismantleMachine::OnItemFitted});
 }
 
 void UIDismantleMachine::Open(const Boxed& param) {
@@ -33,7 +34,7 @@ void UIDismantleMachine::Close() {
 }
 
 void UIDismantleMachine::OnItemFitted(const Payload& msg) {
-    if (msg.Is<GProsthesisAbs>(0) && msg.Is<RolePackage>(1) && ActiveSelf()) FillSlots();
+    if (Msg::RoleEquipPro.Holds<0>(msg) && Msg::RoleEquipPro.Holds<1>(msg) && ActiveSelf()) FillSlots();
 }
 
 std::vector<Ref<UIDismantleMachineItem>> UIDismantleMachine::Slots() const {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RolePackage.h"
@@ -20,7 +21,7 @@ constexpr Vector3 descriptionOffset{0.4f, 0.8f, 0};
 
 // A finger on a slot must not work the sticks under it.
 void HoldSticks(bool held) {
-    MessageCenter::MessageDispatch("UIViewOpen", {held});
+    Msg::UIViewOpen.Send(held);
     GInputMgr::SetTouchEnable(!held);
 }
 
@@ -88,9 +89,9 @@ void UIDismantleMachineItem::HandOver(Ref<GProsthesisAbs> item) {
     ShowIcon(nullptr);
     if (!item) return;
     if (item->State() == GoodState::EQUIP) {
-        MessageCenter::MessageDispatch("MachineTakeProsthesisDrop", {item, dropDirection});
+        Msg::MachineTakeProsthesisDrop.Send(item, dropDirection);
     } else if (item->State() == GoodState::PACKAGE) {
-        MessageCenter::MessageDispatch("MachineTakeProsthesisRemove", {item, dropDirection});
+        Msg::MachineTakeProsthesisRemove.Send(item, dropDirection);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RolePackage.h"
 #include "game/ui/base/UIEventListenItem.h"
@@ -39,9 +40,10 @@ void UIPackagePanel::Describe(Fields<UIPackagePanel>& fields) {
 
 void UIPackagePanel::OnFirstFrame() {
     const auto onVerdict = [this](const Payload& verdict) {
-        if (verdict[0].As<bool>() == false && selItem) std::exchange(selItem, nullptr)->SetActive(true);
+        if (Msg::UIPackagePanelSetUp.Holds<0>(verdict) && !Msg::UIPackagePanelSetUp.Get<0>(verdict) && selItem)
+            std::exchange(selItem, nullptr)->SetActive(true);
     };
-    MessageCenter::RegisterResquest("UIPackagePanelSetUp", {this, onVerdict});
+    MessageCenter::RegisterResquest(Msg::UIPackagePanelSetUp, {this, onVerdict});
 }
 
 void UIPackagePanel::OnEnable() {
@@ -70,13 +72,13 @@ void UIPackagePanel::MakeDraggable(Ref<Transform> slot, const Sprite* icon) {
         selectItem->SetActive(true);
         ShowAtNativeSize(selectItem->Find("Image"), icon);
         InventoryNodes::MoveToPointer(selectItem, event.position);
-        MessageCenter::MessageDispatch("UIRoleRanelBoxSelDown", {icon});
+        Msg::UIRoleRanelBoxSelDown.Send(icon);
         selItem = slot->Find("render");
         GObjectExtensions::SetSelfActive(selItem, false);
     };
     listener->drag = [this](const PointerEvent& event) { InventoryNodes::MoveToPointer(selectItem, event.position); };
     listener->pointerUp = [this, icon] {
         selectItem->SetActive(false);
-        MessageCenter::MessageDispatch("UIRoleRanelBoxSelUp", {icon});
+        Msg::UIRoleRanelBoxSelUp.Send(icon);
     };
 }

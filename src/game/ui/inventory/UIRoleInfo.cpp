@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -61,10 +62,10 @@ void UIRoleInfo::OnCreate() {
         Close();
     };
 
-    MessageCenter::RegisterResquest("GameOneRoundClear", {this, &UIRoleInfo::DestroyPools});
-    GTransformExtensions::RegisterMsg(this, "UIViewTouchEnable", [this](const Payload& msg) {
-        if (!msg.Is<bool>(0)) return;
-        touchEnable = Util::ObjConvertObj<bool>(msg, 0);
+    MessageCenter::RegisterResquest(Msg::GameOneRoundClear, {this, &UIRoleInfo::DestroyPools});
+    GTransformExtensions::RegisterMsg(this, Msg::UIViewTouchEnable, [this](const Payload& msg) {
+        if (!Msg::UIViewTouchEnable.Holds<0>(msg)) return;
+        touchEnable = Msg::UIViewTouchEnable.Get<0>(msg);
         closeBtn->SetActive(touchEnable);
     });
 }
@@ -80,8 +81,8 @@ void UIRoleInfo::OnFirstFrame() {
             Nodes::CloseDescription();
         };
     }
-    MessageCenter::RegisterResquest("UIRoleRanelBoxSelUp", {this, &UIRoleInfo::JudgeDrop});
-    MessageCenter::RegisterResquest("UIPackagePanelSetUp", {this, &UIRoleInfo::FinishDrop});
+    MessageCenter::RegisterResquest(Msg::UIRoleRanelBoxSelUp, {this, &UIRoleInfo::JudgeDrop});
+    MessageCenter::RegisterResquest(Msg::UIPackagePanelSetUp, {this, &UIRoleInfo::FinishDrop});
 }
 
 // ---- Opening and closing
@@ -111,8 +112,7 @@ void UIRoleInfo::Close() {
 
 void UIRoleInfo::Announce(bool open) {
     GInputMgr::SetTouchEnable(!open);
-    for (const char* message : {"UIRoleInfoOpen", "UIViewOpen", "UIFullScreenViewOpen"})
-        MessageCenter::MessageDispatch(message, {open});
+    for (const auto& message : {Msg::UIRoleInfoOpen, Msg::UIViewOpen, Msg::UIFullScreenViewOpen}) message.Send(open);
     AudioMgr::SetSpatialBlendAudioByID(AudioMgr::bgMusic, open ? musicDistance : 0);
 }
 
@@ -176,7 +176,7 @@ void UIRoleInfo::UpdateData() {
         for (const auto& item : package->EquipProsthesis()) ShowWorn(item);
         for (const auto& weapon : package->Weapons()) ShowWeapon(weapon);
     }
-    MessageCenter::MessageDispatch("UIRoleInfoUpdateData");
+    Msg::UIRoleInfoUpdateData.Send();
 }
 
 void UIRoleInfo::ShowCarried(Ref<GProsthesisAbs> item, int index) {
@@ -239,7 +239,7 @@ void UIRoleInfo::PressSite(Ref<Transform> site) {
 }
 
 void UIRoleInfo::PressCarried(Ref<Transform> node) {
-    MessageCenter::MessageDispatch("UIRoleRanelBoxSelDown");
+    Msg::UIRoleRanelBoxSelDown.Send();
     if (touchEnable) Nodes::ShowDescription(node->Name(), node->Position() + carriedDescriptionOffset);
 }
 
@@ -259,29 +259,31 @@ void UIRoleInfo::DragCarried(Ref<Transform> node, const Sprite* icon, const Poin
 
 void UIRoleInfo::ReleaseCarried(const Sprite* icon) {
     selectItem->SetActive(false);
-    MessageCenter::MessageDispatch("UIRoleRanelBoxSelUp", {icon, selectItem->Name()});
+    Msg::UIRoleRanelBoxSelUp.Send(icon, selectItem->Name());
 }
 
 void UIRoleInfo::JudgeDrop(const Payload& release) {
-    if (selSprite != Util::ObjConvertObj<const Sprite*>(release, 0)) selSprite = nullptr;
+    if (selSprite != Msg::UIRoleRanelBoxSelUp.Get<0>(release)) selSprite = nullptr;
     const auto package = Nodes::PlayerPackage();
     if (!package) return;
 
     if (roleSelItem && selSprite && IsSiteFree(*package, roleSelItem->SiblingIndex())) {
-        MessageCenter::MessageDispatch("UIPackagePanelSetUp", {true, roleSelItem->SiblingIndex()});
+        Msg::UIPackagePanelSetUp.Send(true, roleSelItem->SiblingIndex());
     } else {
-        MessageCenter::MessageDispatch("UIPackagePanelSetUp", {false, nullptr});
+        Msg::UIPackagePanelSetUp.Send(false, nullptr);
     }
 }
 
 void UIRoleInfo::FinishDrop(const Payload& verdict) {
-    if (verdict.Size() < 2 || !verdict.Is<bool>(0) || !selItem) return;
+    if (verdict.Size() < 2 || !Msg::UIPackagePanelSetUp.Holds<0>(verdict) || !selItem) return;
     const auto dragged = std::exchange(selItem, nullptr);
     selSprite = nullptr;
 
     const auto package = Nodes::PlayerPackage();
-    const auto site = verdict[1].As<int>();
-    if (!Util::ObjConvertObj<bool>(verdict, 0) || !site || !package || !IsSiteFree(*package, *site)) {
+    const auto [fits, siteIndex] = Msg::UIPackagePanelSetUp.Read(verdict);
+    const std::optional<int> site =
+        Msg::UIPackagePanelSetUp.Holds<1>(verdict) ? std::optional(siteIndex) : std::nullopt;
+    if (!fits || !site || !package || !IsSiteFree(*package, *site)) {
         Nodes::SetActiveAt(dragged, carriedIcon, true);
         return;
     }

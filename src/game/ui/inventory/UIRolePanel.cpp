@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/base/UIEventListenItem.h"
 #include "game/ui/inventory/InventoryNodes.h"
 
@@ -18,8 +19,8 @@ void UIRolePanel::Describe(Fields<UIRolePanel>& fields) {
 }
 
 void UIRolePanel::OnFirstFrame() {
-    MessageCenter::RegisterResquest("UIRoleRanelBoxSelDown", {this, &UIRolePanel::OnPress});
-    MessageCenter::RegisterResquest("UIRoleRanelBoxSelUp", {this, &UIRolePanel::OnRelease});
+    MessageCenter::RegisterResquest(Msg::UIRoleRanelBoxSelDown, {this, &UIRolePanel::OnPress});
+    MessageCenter::RegisterResquest(Msg::UIRoleRanelBoxSelUp, {this, &UIRolePanel::OnRelease});
     for (const auto& box : boxItems->Children()) {
         const auto listener = box->GetComponent<UIEventListenItem>();
         if (!listener) continue;
@@ -35,13 +36,13 @@ void UIRolePanel::OnFirstFrame() {
 }
 
 void UIRolePanel::OnPress(const Payload& msg) {
-    selSprite = Util::ObjConvertObj(msg, 0, selSprite);
+    if (Msg::UIRoleRanelBoxSelDown.Holds<0>(msg)) selSprite = Msg::UIRoleRanelBoxSelDown.Get<0>(msg);
 }
 
 void UIRolePanel::OnRelease(const Payload& msg) {
-    if (msg.Size() > 0 && selSprite != Util::ObjConvertObj<const Sprite*>(msg, 0)) selSprite = nullptr;
+    if (msg.Size() > 0 && selSprite != Msg::UIRoleRanelBoxSelUp.Get<0>(msg)) selSprite = nullptr;
     if (!selItem || !selSprite) {
-        MessageCenter::MessageDispatch("UIPackagePanelSetUp", {false});
+        Msg::UIPackagePanelSetUp.Send(false);
         return;
     }
     InventoryNodes::SetActiveAt(selItem, "render", true);

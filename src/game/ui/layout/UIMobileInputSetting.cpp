@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/MobileInputDataMgr.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/ui/popups/TextDesStu.h"
@@ -67,7 +68,7 @@ void UIMobileInputSetting::OnFirstFrame() {
             button->pointerClick = {this, [this, key, tip] { ToggleButton(key, tip); }};
     }
 
-    GTransformExtensions::RegisterMsg(this, "MobileInputSettingItemSel", &UIMobileInputSetting::OnItemSelected);
+    GTransformExtensions::RegisterMsg(this, Msg::MobileInputSettingItemSel, &UIMobileInputSetting::OnItemSelected);
     ViewInit();
     FindTarget();
 }
@@ -110,7 +111,7 @@ void UIMobileInputSetting::UpdateMobileView(const std::string& key) {
 }
 
 void UIMobileInputSetting::OnItemSelected(const Payload& msg) {
-    if (const auto item = Util::ObjConvertT<UIMobileInputSettingItem>(msg, 0)) {
+    if (const auto item = Msg::MobileInputSettingItemSel.Get<0>(msg)) {
         target = item;
         UpdateMobileView(item->InputKey());
     }
@@ -138,7 +139,7 @@ void UIMobileInputSetting::Save() {
     if (!touchEnable) return;
     LockBriefly();
     const bool saved = MobileInputDataMgr::SaveToLocal();
-    if (saved) MessageCenter::MessageDispatch("mobileInputDataSaveSuc");
+    if (saved) Msg::mobileInputDataSaveSuc.Send();
     Tip(saved ? "ui_saveSuccess" : "ui_saveFailed", saveTipSeconds);
 }
 
@@ -170,10 +171,10 @@ void UIMobileInputSetting::LockBriefly() {
 }
 
 void UIMobileInputSetting::Tip(const std::string& textKey, float seconds) {
-    MessageCenter::MessageDispatch("ShowTextDesInfo", {TextDesStu{.pos = GetTransform()->Position() + tipOffset,
-                                                                  .des = GAssetMgr::GetIntStr(textKey),
-                                                                  .align = "middle",
-                                                                  .showTime = seconds}});
+    Msg::ShowTextDesInfo.Send(TextDesStu{.pos = GetTransform()->Position() + tipOffset,
+                                         .des = GAssetMgr::GetIntStr(textKey),
+                                         .align = "middle",
+                                         .showTime = seconds});
 }
 
 void UIMobileInputSetting::OnPanelDown(const PointerEvent& event) {

@@ -1,6 +1,7 @@
 #include "game/ui/layout/UIMobileInputSettingItem.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/MobileInputDataMgr.h"
 #include "game/core/screen/FitSolution.h"
 #include "game/ui/controls/ControlLayout.h"
@@ -26,7 +27,7 @@ void UIMobileInputSettingItem::OnFirstFrame() {
         button->drag = {this, &UIMobileInputSettingItem::OnDrag};
         button->pointerUp = {this, &UIMobileInputSettingItem::OnUp};
     }
-    GTransformExtensions::RegisterMsg(this, "MobileInputSettingItemSel", &UIMobileInputSettingItem::OnSelected);
+    GTransformExtensions::RegisterMsg(this, Msg::MobileInputSettingItemSel, &UIMobileInputSettingItem::OnSelected);
 }
 
 void UIMobileInputSettingItem::OnDestroy() {
@@ -46,7 +47,7 @@ void UIMobileInputSettingItem::SelItem(bool value) {
 }
 
 void UIMobileInputSettingItem::OnDown(const PointerEvent& event) {
-    MessageCenter::MessageDispatch("MobileInputSettingItemSel", {Ref(this)});
+    Msg::MobileInputSettingItemSel.Send(Ref(this));
     startPos = FitSolution::ScreenToUIPoint(event.position) - nodeRectTransform->AnchoredPosition();
 }
 
@@ -66,5 +67,5 @@ void UIMobileInputSettingItem::OnUp() {
 }
 
 void UIMobileInputSettingItem::OnSelected(const Payload& msg) {
-    if (const auto item = Util::ObjConvertT<UIMobileInputSettingItem>(msg, 0)) SelItem(item == Ref(this));
+    if (const auto item = Msg::MobileInputSettingItemSel.Get<0>(msg)) SelItem(item == Ref(this));
 }

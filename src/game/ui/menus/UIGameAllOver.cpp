@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/GameInit.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UIGameAllOver);
 
@@ -10,17 +11,17 @@ void UIGameAllOver::Describe(Fields<UIGameAllOver>& fields) {
 }
 
 void UIGameAllOver::OnFirstFrame() {
-    MessageCenter::RegisterResquest("GameAllOver", {this, &UIGameAllOver::OnAllOver});
+    MessageCenter::RegisterResquest(Msg::GameAllOver, {this, &UIGameAllOver::OnAllOver});
 }
 
 void UIGameAllOver::Open(const Boxed& param) {
     UIBase::Open(param);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {true});
+    Msg::UIFullScreenViewOpen.Send(true);
 }
 
 void UIGameAllOver::Close() {
     UIBase::Close();
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {false});
+    Msg::UIFullScreenViewOpen.Send(false);
 }
 
 void UIGameAllOver::OnAllOver() {
@@ -32,7 +33,7 @@ void UIGameAllOver::OnAllOver() {
 }
 
 void UIGameAllOver::BackToTitle() {
-    MessageCenter::MessageDispatch("LoadingControl", {true});
+    Msg::LoadingControl.Send(true);
     GBehaviourExtension::TimeCorCallAbsolute(this, loadDelay, [] {
         GameInit::ClearGameAsset();
         Scenes::Load("StartScene");

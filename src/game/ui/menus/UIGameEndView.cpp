@@ -7,6 +7,7 @@
 #include "game/core/GameInit.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/levels/GameCollectTool.h"
 #include "game/prosthesis/GProsthesisAbs.h"
@@ -51,11 +52,27 @@ const Sprite* RoleIcon(const std::string& roleId, bool asParent) {
     return GAtlasSpriteLoad::LoadAtlasSprite("animaAtlas/" + name, record->renderName);
 }
 
-// Hides every slot's picture and hands back the slots.
-std::vector<Ref<Transform>> EmptySlots(Ref<Transform> row) {
+enum class Fit { Native, Aspect };
+
+// Shows the icons of these records, one a slot of the row, and hides the pictures of the other slots. Hands back the
+// icon shown for each record, or none.
+std::vector<Ref<Transform>> FillRow(Ref<Transform> row, const std::vector<const GAssetPrefabInfo*>& records,
+                                    const std::string& atlas, Fit fit) {
+    std::vector<Ref<Transform>> shown(records.size());
+    if (!row) return shown;
     const auto slots = row->Children();
     for (const auto slot : slots) GObjectExtensions::SetSelfActive(slot->Find("icon"), false);
-    return slots;
+    for (std::size_t i = 0; i < std::min(records.size(), slots.size()); ++i) {
+        const auto icon = records[i] ? slots[i]->Find("icon") : nullptr;
+        const auto image = icon ? icon->GetComponent<Image>() : nullptr;
+        if (!image) continue;
+        icon->SetActive(true);
+        image->SetEnabled(true);
+        image->SetSprite(GAtlasSpriteLoad::LoadAtlasSprite(atlas, records[i]->renderName));
+        fit == Fit::Native ? image->SetNativeSize() : image->SetPreserveAspect(true);
+        shown[i] = icon;
+    }
+    return shown;
 }
 
 }  // namespace
@@ -82,10 +99,10 @@ std::string UIGameEndView::PlayTimeText(int seconds) {
 }
 
 void UIGameEndView::OnFirstFrame() {
-    MessageCenter::RegisterResquest("GameOverFinish", {this, [this] {
-                                                           ViewDataInit();
-                                                           AppearAnima();
-                                                       }});
+    MessageCenter::RegisterResquest(Msg::GameOverFinish, {this, [this] {
+                                                              ViewDataInit();
+                                                              AppearAnima();
+                                                          }});
     continueBtn->pointerClick = {this, &UIGameEndView::ContinueAction};
     backBtn->pointerClick = {this, &UIGameEndView::GoBackAction};
     for (const auto button : {continueBtn, backBtn}) {
@@ -110,13 +127,13 @@ void UIGameEndView::Reset() {
 void UIGameEndView::Open(const Boxed& param) {
     UIBase::Open(param);
     GObjectExtensions::SetSelfActive(backTrans, true);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {true});
+    Msg::UIFullScreenViewOpen.Send(true);
 }
 
 void UIGameEndView::Close() {
     UIBase::Close();
     GObjectExtensions::SetSelfActive(backTrans, false);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {false});
+    Msg::UIFullScreenViewOpen.Send(false);
 }
 
 void UIGameEndView::AppearAnima() {
@@ -137,8 +154,8 @@ void UIGameEndView::GoBackAction() {
 
 // The timer is this component's, and its object stays active, so it outlives the closing.
 void UIGameEndView::Leave(const char* scene) {
-    MessageCenter::MessageDispatch("GameOneRoundClear");
-    MessageCenter::MessageDispatch("LoadingControl", {true});
+    Msg::GameOneRoundClear.Send();
+    Msg::LoadingControl.Send(true);
     PlayerInputAdapter::Clear();
     Close();
     GBehaviourExtension::TimeCorCallAbsolute(this, loadDelay, [this, scene] {
@@ -180,42 +197,24 @@ void UIGameEndView::FillGear() {
     const auto package = RoleInfoMgr::GetRolePackage(GameCollectTool::TargetGameCollectTool().playerHashCode);
     if (!package || !rightInfoViewNode) return;
 
-    if (const auto row = rightInfoViewNode->Find("bottom/weapons")) {
-        const auto slots = EmptySlots(row);
-        const auto weapons = package->Weapons();
-        for (std::size_t i = 0; i < std::min(weapons.size(), slots.size()); ++i) {
-            const auto* record = weapons[i] ? GAssetMgr::GetGunAssetData(weapons[i]->GunID()) : nullptr;
-            const auto icon = record ? slots[i]->Find("icon") : nullptr;
-            const auto image = icon ? icon->GetComponent<Image>() : nullptr;
-            if (!image) continue;
-            icon->SetActive(true);
-            image->SetEnabled(true);
-            image->SetSprite(GAtlasSpriteLoad::LoadAtlasSprite("animaAtlas/gunAtlas", record->renderName));
-            image->SetNativeSize();
-        }
-    }
-    if (const auto row = rightInfoViewNode->Find("bottom/prosthesis")) {
-        const auto slots = EmptySlots(row);
-        const auto& items = package->EquipProsthesis();
-        for (std::size_t i = 0; i < std::min(items.size(), slots.size()); ++i) {
-            const auto* record = items[i] ? GAssetMgr::GetProAssetData(items[i]->ID) : nullptr;
-            const auto icon = record ? slots[i]->Find("icon") : nullptr;
-            const auto image = icon ? icon->GetComponent<Image>() : nullptr;
-            if (!image) continue;
-            icon->SetActive(true);
-            image->SetEnabled(true);
-            image->SetSprite(GAtlasSpriteLoad::LoadAtlasSprite("atlas/prosthesis", record->renderName));
-            image->SetPreserveAspect(true);
-            const auto button = icon->GetComponent<UIEventListenItem>();
-            if (!button) continue;
-            const std::string id = items[i]->ID;
-            button->pointerEnter = {this, [icon, id] {
-                                        MessageCenter::MessageDispatch("ShowDesInfo",
-                                                                       {icon->Position() + descriptionOffset,
-                                                                        GAssetMgr::GetIntStr("goods_" + id + "_name"),
-                                                                        GAssetMgr::GetIntStr("goods_" + id + "_des")});
-                                    }};
-            button->pointerExit = [] { MessageCenter::MessageDispatch("CloseDesInfo"); };
-        }
+    std::vector<const GAssetPrefabInfo*> guns, items;
+    for (const auto& gun : package->Weapons()) guns.push_back(gun ? GAssetMgr::GetGunAssetData(gun->GunID()) : nullptr);
+    const auto& worn = package->EquipProsthesis();
+    for (const auto& item : worn) items.push_back(item ? GAssetMgr::GetProAssetData(item->ID) : nullptr);
+
+    FillRow(rightInfoViewNode->Find("bottom/weapons"), guns, "animaAtlas/gunAtlas", Fit::Native);
+    const std::vector<Ref<Transform>> icons =
+        FillRow(rightInfoViewNode->Find("bottom/prosthesis"), items, "atlas/prosthesis", Fit::Aspect);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const auto icon = icons[i];
+        const auto button = icon ? icon->GetComponent<UIEventListenItem>() : nullptr;
+        if (!button) continue;
+        const std::string id = worn[i]->ID;
+        button->pointerEnter = {this, [icon, id] {
+                                    Msg::ShowDesInfo.Send(icon->Position() + descriptionOffset,
+                                                          GAssetMgr::GetIntStr("goods_" + id + "_name"),
+                                                          GAssetMgr::GetIntStr("goods_" + id + "_des"));
+                                }};
+        button->pointerExit = [] { Msg::CloseDesInfo.Send(); };
     }
 }

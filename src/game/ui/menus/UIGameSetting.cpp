@@ -5,6 +5,7 @@
 #include "engine/ui/RectNode.h"
 #include "game/core/Core.h"
 #include "game/core/GameInit.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/GInputMgr.h"
 
 REGISTER_COMPONENT(UIGameSetting);
@@ -59,7 +60,7 @@ void UIGameSetting::Open(const Boxed& param) {
     FitPanelToButtons();
     GameMgr::SetGamePause();
     GInputMgr::SetTouchEnable(false);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {true});
+    Msg::UIFullScreenViewOpen.Send(true);
     AudioMgr::SetSpatialBlendAudioByID(AudioMgr::bgMusic, pausedMusicBlend);
 }
 
@@ -84,7 +85,7 @@ void UIGameSetting::Close() {
     for (const Ref<Transform> child : btnsTrans->Children()) BtnViewCtr(child, false);
     GameMgr::SetGameResume();
     GInputMgr::SetTouchEnable(true);
-    MessageCenter::MessageDispatch("UIFullScreenViewOpen", {false});
+    Msg::UIFullScreenViewOpen.Send(false);
     AudioMgr::SetSpatialBlendAudioByID(AudioMgr::bgMusic, 0);
 }
 
@@ -95,13 +96,13 @@ void UIGameSetting::Continue() {
 
 void UIGameSetting::Settings() {
     AudioMgr::PlayOneShoot("click_1");
-    MessageCenter::MessageDispatch("UISettingViewCtr", {true});
+    Msg::UISettingViewCtr.Send(true);
 }
 
 // The view stays open behind the curtain; the next scene's view site closes it.
 void UIGameSetting::ChangeScene(const char* scene) {
     AudioMgr::PlayOneShoot("click_1");
-    MessageCenter::MessageDispatch("LoadingControl", {true});
+    Msg::LoadingControl.Send(true);
     GBehaviourExtension::TimeCorCallAbsolute(this, loadDelay, [scene] {
         GameInit::ClearGameAsset();
         Scenes::Load(scene);

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/base/UIinternationalLan.h"
 
 REGISTER_COMPONENT(UISettingView);
@@ -87,7 +88,7 @@ void UISettingView::ChangeLanCode(int delta) {
     if (const auto name = lanCodeDic.find(code); name != lanCodeDic.end()) languageLabel->SetText(name->second);
     GAssetMgr::SetIntCode(code);
     for (const auto label : Scenes::FindAll<UIinternationalLan>(Inactive::Include)) label->UpdateText();
-    MessageCenter::MessageDispatch("ChangeLanguage", {code});
+    Msg::ChangeLanguage.Send(code);
 }
 
 void UISettingView::Back() {

@@ -1,6 +1,7 @@
 #include "game/ui/menus/UIStartScene.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(UIStartScene);
 
@@ -21,8 +22,8 @@ void UIStartScene::OnCreate() {
 
 void UIStartScene::OnFirstFrame() {
     GameMgr::SetGameResume();
-    MessageCenter::MessageDispatch("UserEnterViewSite", {UserViewSite::LOBBY});
-    MessageCenter::MessageDispatch("LoadingControl", {false});
+    Msg::UserEnterViewSite.Send(UserViewSite::LOBBY);
+    Msg::LoadingControl.Send(false);
     if (version) version->SetText("Version: " + Application::Version());
 
     startBtn->pointerClick = {this, &UIStartScene::StartGame};
@@ -41,13 +42,13 @@ void UIStartScene::OnFirstFrame() {
 
 void UIStartScene::StartGame() {
     const char* scene = GameMgr::FirstTeachRoom() ? "TeachScene" : "FirstFloor";
-    MessageCenter::MessageDispatch("LoadingControl", {true});
+    Msg::LoadingControl.Send(true);
     GBehaviourExtension::TimeCorCall(
         this, loadDelay, [scene] { Scenes::Load(scene); }, 1, true);
 }
 
 void UIStartScene::SettingClick() {
-    MessageCenter::MessageDispatch("UISettingViewCtr", {true});
+    Msg::UISettingViewCtr.Send(true);
 }
 
 void UIStartScene::ExitGame() {

@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/popups/PopUps.h"
 
 REGISTER_COMPONENT(UIDesInfo);
@@ -36,17 +37,17 @@ void UIDesInfo::Describe(Fields<UIDesInfo>& fields) {
 }
 
 void UIDesInfo::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "ShowDesInfo", &UIDesInfo::OnShow);
-    GTransformExtensions::RegisterMsg(this, "CloseDesInfo", &UIDesInfo::OnClose);
+    GTransformExtensions::RegisterMsg(this, Msg::ShowDesInfo, &UIDesInfo::OnShow);
+    GTransformExtensions::RegisterMsg(this, Msg::CloseDesInfo, &UIDesInfo::OnClose);
     SetInvisible();
 }
 
 void UIDesInfo::OnShow(const Payload& msg) {
-    const auto position = msg[0].As<Vector3>();
-    const auto name = msg[1].As<std::string>(), description = msg[2].As<std::string>();
-    if (!position || !name || !description) return;
-    SetVisible(*position);
-    SetText(*description, *name);
+    const auto& show = Msg::ShowDesInfo;
+    if (!show.Holds<0>(msg) || !show.Holds<1>(msg) || !show.Holds<2>(msg)) return;
+    const auto [position, name, description, skills] = show.Read(msg);
+    SetVisible(position);
+    SetText(description, name);
     UpdateBlackView();
     PopUps::KeepOnScreen(*GetTransform(), *blackTrans);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/popups/PopUps.h"
 #include "game/ui/popups/TextDesStu.h"
 
@@ -21,14 +22,14 @@ void UITextDesInfo::Describe(Fields<UITextDesInfo>& fields) {
 }
 
 void UITextDesInfo::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "ShowTextDesInfo", &UITextDesInfo::OnShow);
-    GTransformExtensions::RegisterMsg(this, "CloseTextDesInfo", &UITextDesInfo::CloseTextDesInfo);
-    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &UITextDesInfo::FollowLanguage);
+    GTransformExtensions::RegisterMsg(this, Msg::ShowTextDesInfo, &UITextDesInfo::OnShow);
+    GTransformExtensions::RegisterMsg(this, Msg::CloseTextDesInfo, &UITextDesInfo::CloseTextDesInfo);
+    GTransformExtensions::RegisterMsg(this, Msg::ChangeLanguage, &UITextDesInfo::FollowLanguage);
 }
 
 void UITextDesInfo::OnShow(const Payload& msg) {
     GBehaviourExtension::TimeCorRemoveAndStopAll(this);
-    const auto tip = Util::ObjConvertObj<TextDesStu>(msg, 0);
+    const auto tip = Msg::ShowTextDesInfo.Get<0>(msg);
     SetVisible(tip.pos);
     if (!tip.des.empty()) {
         shownText = tip.des;

@@ -2,6 +2,7 @@
 
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/popups/PopUps.h"
 
 REGISTER_COMPONENT(UIWorldDesInfo);
@@ -22,25 +23,27 @@ void UIWorldDesInfo::Describe(Fields<UIWorldDesInfo>& fields) {
 }
 
 void UIWorldDesInfo::OnFirstFrame() {
-    MessageCenter::RegisterResquest("UIWorldDesInfoCtr", {this, &UIWorldDesInfo::OnControl});
-    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &UIWorldDesInfo::FollowLanguage);
+    MessageCenter::RegisterResquest(Msg::UIWorldDesInfoCtr, {this, &UIWorldDesInfo::OnControl});
+    GTransformExtensions::RegisterMsg(this, Msg::ChangeLanguage, &UIWorldDesInfo::FollowLanguage);
 }
 
 void UIWorldDesInfo::OnControl(const Payload& msg) {
+    const auto& control = Msg::UIWorldDesInfoCtr;
     if (msg.Size() == 0) return;
-    canvasTrans->SetActive(Util::ObjConvertObj<bool>(msg, 0));
+    const auto [shown, text, position, size, code] = control.Read(msg);
+    canvasTrans->SetActive(shown);
     if (msg.Size() < 3) return;
 
-    if (const auto text = msg[1].As<std::string>()) {
-        const auto size = msg[3].As<Vector2>();
-        const auto code = size ? msg[4].As<int>() : std::nullopt;
-        shownSize = size.value_or(usualSize);
-        shownText = *text;
+    if (control.Holds<1>(msg)) {
+        const bool wide = control.Holds<3>(msg);
+        shownSize = wide ? size : usualSize;
+        shownText = text;
         shownLanguage = GAssetMgr::IntCode();
-        ResetDesInfo(shownSize, code ? static_cast<TextAlignment>(*code) : TextAlignment::Center);
+        ResetDesInfo(shownSize,
+                     wide && control.Holds<4>(msg) ? static_cast<TextAlignment>(code) : TextAlignment::Center);
         SetDesInfo(shownText);
     }
-    if (const auto position = msg[2].As<Vector3>()) GetTransform()->SetPosition(Util::SetPosZ(*position, depth));
+    if (control.Holds<2>(msg)) GetTransform()->SetPosition(Util::SetPosZ(position, depth));
 }
 
 // Shown or hidden, since a later [true] alone shows the box again with its text.

@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/popups/PopUps.h"
 
 REGISTER_COMPONENT(UIWorldProInfo);
@@ -29,23 +30,24 @@ void UIWorldProInfo::Describe(Fields<UIWorldProInfo>& fields) {
 }
 
 void UIWorldProInfo::OnFirstFrame() {
-    MessageCenter::RegisterResquest("UIWorldProInfoCtr", {this, &UIWorldProInfo::OnControl});
-    GTransformExtensions::RegisterMsg(this, "ChangeLanguage", &UIWorldProInfo::FollowLanguage);
+    MessageCenter::RegisterResquest(Msg::UIWorldProInfoCtr, {this, &UIWorldProInfo::OnControl});
+    GTransformExtensions::RegisterMsg(this, Msg::ChangeLanguage, &UIWorldProInfo::FollowLanguage);
 }
 
 void UIWorldProInfo::OnControl(const Payload& msg) {
+    const auto& control = Msg::UIWorldProInfoCtr;
     if (msg.Size() == 0) return;
-    canvasTrans->SetActive(Util::ObjConvertObj<bool>(msg, 0));
+    const auto [shown, item, skill, position] = control.Read(msg);
+    canvasTrans->SetActive(shown);
     if (msg.Size() < 4) return;
 
-    const auto item = msg[1].As<std::string>(), skill = msg[2].As<std::string>();
-    if (item && skill) {
-        shownItem = *item;
-        shownSkill = *skill;
+    if (control.Holds<1>(msg) && control.Holds<2>(msg)) {
+        shownItem = item;
+        shownSkill = skill;
         ResetDesInfo();
         SetDesInfo(shownItem, shownSkill);
     }
-    if (const auto position = msg[3].As<Vector3>()) GetTransform()->SetPosition(*position);
+    if (control.Holds<3>(msg)) GetTransform()->SetPosition(position);
 }
 
 void UIWorldProInfo::FollowLanguage() {

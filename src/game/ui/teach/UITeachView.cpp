@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/ui/hud/UIManager.h"
 #include "game/ui/inventory/UIRoleInfo.h"
@@ -19,11 +20,11 @@ constexpr float dimAlpha = 0.3f;
 constexpr Vector3 itemTipOffset{-0.4f, -0.3f, 0}, closeTipOffset{0.8f, 1.2f, 0};
 
 void ShowTip(const char* key, Vector3 position) {
-    MessageCenter::MessageDispatch("ShowTextDesInfo", {TextDesStu{.pos = position, .des = GAssetMgr::GetIntStr(key)}});
+    Msg::ShowTextDesInfo.Send(TextDesStu{.pos = position, .des = GAssetMgr::GetIntStr(key)});
 }
 
 void SetViewsLocked(bool locked) {
-    MessageCenter::MessageDispatch("UIViewTouchEnable", {!locked});
+    Msg::UIViewTouchEnable.Send(!locked);
 }
 
 }  // namespace
@@ -52,14 +53,14 @@ void UITeachView::OnFirstFrame() {
     if (!roleInfo && UIManager::Instance()) roleInfo = UIManager::Instance()->roleInfo.As<UIRoleInfo>();
     blackLis->pointerClick = {this, &UITeachView::OnBackdropClick};
 
-    GTransformExtensions::RegisterMsg(this, "UIRoleInfoOpen", &UITeachView::OnRoleInfoOpen);
-    GTransformExtensions::RegisterMsg(this, "TeachHandMove", &UITeachView::OnHandMove);
-    GTransformExtensions::RegisterMsg(this, "TeachHandClose", &UITeachView::OnItemFitted);
-    GTransformExtensions::RegisterMsg(this, "UIRoleInfoUpdateData", &UITeachView::OnRoleInfoUpdate);
-    GTransformExtensions::RegisterMsg(this, "UIRoleRanelBoxSelDown", [this] { FadeRegion(0); });
-    GTransformExtensions::RegisterMsg(this, "UIRoleRanelBoxSelUp", [this] { FadeRegion(1); });
-    GTransformExtensions::RegisterMsg(this, "UIPackagePanelSetUp", [this](const Payload& msg) {
-        if (Util::ObjConvertObj<bool>(msg, 0)) Tweens::Kill(FadeId());
+    GTransformExtensions::RegisterMsg(this, Msg::UIRoleInfoOpen, &UITeachView::OnRoleInfoOpen);
+    GTransformExtensions::RegisterMsg(this, Msg::TeachHandMove, &UITeachView::OnHandMove);
+    GTransformExtensions::RegisterMsg(this, Msg::TeachHandClose, &UITeachView::OnItemFitted);
+    GTransformExtensions::RegisterMsg(this, Msg::UIRoleInfoUpdateData, &UITeachView::OnRoleInfoUpdate);
+    GTransformExtensions::RegisterMsg(this, Msg::UIRoleRanelBoxSelDown, [this] { FadeRegion(0); });
+    GTransformExtensions::RegisterMsg(this, Msg::UIRoleRanelBoxSelUp, [this] { FadeRegion(1); });
+    GTransformExtensions::RegisterMsg(this, Msg::UIPackagePanelSetUp, [this](const Payload& msg) {
+        if (Msg::UIPackagePanelSetUp.Get<0>(msg)) Tweens::Kill(FadeId());
     });
 }
 
@@ -88,8 +89,7 @@ void UITeachView::StartGuide() {
     if (item) StartRoutine(Blink(CopyOf(*item), false));
     if (site) StartRoutine(Blink(CopyOf(*site), true));
     if (item && site) {
-        MessageCenter::MessageDispatch("TeachHandMove",
-                                       {item->Find("appear/box")->Position(), site->Find("box/unEquip")->Position()});
+        Msg::TeachHandMove.Send(item->Find("appear/box")->Position(), site->Find("box/unEquip")->Position());
     }
 }
 
@@ -111,7 +111,7 @@ Routine UITeachView::Blink(Ref<Transform> copy, bool dim) {
 }
 
 void UITeachView::OnHandMove(const Payload& msg) {
-    const auto start = Util::ObjConvertObj<Vector3>(msg, 0), end = Util::ObjConvertObj<Vector3>(msg, 1);
+    const auto [start, end] = Msg::TeachHandMove.Read(msg);
     Tweens::KillTarget(GetTransform());
     handTran->SetAsLastSibling();
     handTran->SetPosition(start);
@@ -177,7 +177,7 @@ std::string UITeachView::FadeId() const {
 void UITeachView::HideRegion() {
     StopAndClean();
     packageNode->SetActive(false);
-    MessageCenter::MessageDispatch("CloseTextDesInfo");
+    Msg::CloseTextDesInfo.Send();
 }
 
 void UITeachView::StopAndClean() {

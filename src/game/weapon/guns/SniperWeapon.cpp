@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 #include "game/weapon/GGunHandAnimation.h"
 
@@ -13,7 +14,7 @@ void SniperWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
     // The shot's animation takes the place of the reload's, whose end would then never come.
     if (reloading) FinishReload();
 
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
     PushHolderBack();
     const Vector3 dir = Spread(DirectionTo(pos), gunRandomMess);
     OpenFireLight(fireLight, dir);
