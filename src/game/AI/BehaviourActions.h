@@ -52,4 +52,10 @@ inline constexpr BehaviourAction<> Skill2{"Skill2"};
 inline constexpr BehaviourAction<int> AttackAction{"AttackAction"};  // The attack's mode.
 inline constexpr BehaviourAction<int> Move{"Move"};                  // The steps walked so far.
 
+// ---- The monsters'
+
+inline constexpr BehaviourAction<> Idle{"IDLE"};
+inline constexpr BehaviourAction<> WalkAround{"WALKAROUND"};            // The burrower goes under.
+inline constexpr BehaviourAction<> StopWalkAttack{"STOP_WALK_ATTACK"};  // The burrower comes up to strike.
+
 }  // namespace Actions

@@ -62,7 +62,7 @@ void NMonster_11AIB::BeFoundTarget() {
 
 Routine NMonster_11AIB::Hunt() {
     while (true) {
-        Act("Follow");
+        Act(Actions::Follow);
         co_await HeldSeconds(hopInterval);
     }
 }
@@ -76,7 +76,7 @@ void NMonster_11AIB::Follow() {
         return;
     }
     PlaceAt(spot);
-    Act("Attack");
+    Act(Actions::Attack);
 }
 
 void NMonster_11AIB::PlaceAt(Vector3 spot) {

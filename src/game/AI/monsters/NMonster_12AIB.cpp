@@ -55,11 +55,11 @@ void NMonster_12AIB::StartAction() {
 
 void NMonster_12AIB::BeFoundTarget() {
     Log::Info("BeFoundTarget");
-    Act("Follow");
+    Act(Actions::Follow);
 }
 
 void NMonster_12AIB::SelfFollowFinish() {
-    Act("Follow");
+    Act(Actions::Follow);
 }
 
 void NMonster_12AIB::SetAngerLevel(AngerLevel level) {

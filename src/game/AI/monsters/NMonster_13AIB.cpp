@@ -8,8 +8,6 @@ REGISTER_COMPONENT(NMonster_13AIB);
 
 namespace {
 
-constexpr const char* walkAround = "WALKAROUND";
-constexpr const char* stopWalkAttack = "STOP_WALK_ATTACK";
 constexpr const char* surfacedClip = "NONE";  // Written as the clip's name once it stands idle above ground.
 
 constexpr float travelRange = 3, travelNearest = 0.4f, travelClearance = 0.8f;
@@ -38,8 +36,8 @@ void NMonster_13AIB::Describe(Fields<NMonster_13AIB>& fields) {
 
 void NMonster_13AIB::BehaviourTreeInit() {
     AIBehaviour::BehaviourTreeInit();
-    BehaviourTree()->SetBavAction(walkAround, [this] { WalkAround(); });
-    BehaviourTree()->SetBavAction(stopWalkAttack, [this] { StopWalkAttack(); });
+    BehaviourTree()->SetBavAction(Actions::WalkAround, [this] { WalkAround(); });
+    BehaviourTree()->SetBavAction(Actions::StopWalkAttack, [this] { StopWalkAttack(); });
 }
 
 void NMonster_13AIB::OnFirstFrame() {
@@ -69,12 +67,13 @@ RoutineWait NMonster_13AIB::Play(std::string_view clip) {
 // A spawned burrower hears this twice; the second surfacing replaces the first, and one attack follows.
 void NMonster_13AIB::BeFoundTarget() {
     if (!attackTarget) return;
-    Act("StopFollow");
+    Act(Actions::StopFollow);
     Run(Surface());
 }
 
 void NMonster_13AIB::OnArrival(const Payload& msg) {
-    if (Util::ObjConvertT<Transform>(msg, 0) != GetTransform() || BehaviourTree()->CurrentAction() != walkAround)
+    if (Util::ObjConvertT<Transform>(msg, 0) != GetTransform() ||
+        BehaviourTree()->CurrentAction() != Actions::WalkAround.Name())
         return;
     Run(Surface());
 }
@@ -84,7 +83,7 @@ Routine NMonster_13AIB::Surface() {
     co_await Play("SHOW");
     GetRoleAction()->FrameAnimaController()->SetPlayingType(surfacedClip);
     if (attackTarget) {
-        Act(stopWalkAttack);
+        Act(Actions::StopWalkAttack);
     } else {
         StopRoutine(pendingHide);
         pendingHide = StartRoutine(Burrow());
@@ -94,7 +93,7 @@ Routine NMonster_13AIB::Surface() {
 Routine NMonster_13AIB::Burrow() {
     co_await HeldSeconds(restAboveGround);
     co_await Play("HIDE");
-    Act(walkAround);
+    Act(Actions::WalkAround);
 }
 
 void NMonster_13AIB::WalkAround() {
@@ -117,12 +116,12 @@ Routine NMonster_13AIB::Travel() {
         co_await GameSeconds(travelPatience);
         if (!GetRoleAction()->FollowCom()->IsFollowing()) break;
     }
-    Act("StopFollow");
+    Act(Actions::StopFollow);
     Run(Surface());
 }
 
 void NMonster_13AIB::CancelPending() {
-    Act("StopFollow");
+    Act(Actions::StopFollow);
     StopRoutine(pendingHide);
     TweenCom()->CancelAllDelayedCall();
     Tweens::KillTarget(GetTransform());
@@ -154,10 +153,10 @@ Routine NMonster_13AIB::Strike(std::string runningClip) {
     co_await windUp.End();
 
     AudioMgr::PlayOneShoot("Monster-13-line", lashVolume);
-    Lash(stopWalkAttack);
+    Lash(std::string(Actions::StopWalkAttack.Name()));
     for (int loop = 0; loop < lashLoops; ++loop) co_await Play("ATTACK");
     co_await Play("HOUYAO");
-    Act(walkAround);
+    Act(Actions::WalkAround);
 }
 
 void NMonster_13AIB::Lash(const std::string& type) {

@@ -61,7 +61,7 @@ Routine NMonster_1AIB::Stand() {
     const Ref<RoleAction> body = GetRoleAction();
     co_await ClipEnd(*body, "QIANYAO");
     body->PlayAnimation("ATTACK");
-    Act("Attack");
+    Act(Actions::Attack);
     co_await HeldSeconds(firingSeconds);
     body->PlayAnimation("MOVE");
     SetOff();

@@ -75,8 +75,8 @@ void NMonster_5AIB::SetAngerLevel(AngerLevel level) {
 }
 
 void NMonster_5AIB::StartAction() {
-    Act("FindEnemy");
-    Act("IDLE");
+    Act(Actions::FindEnemy);
+    Act(Actions::Idle);
 }
 
 std::string NMonster_5AIB::SideClip(std::string_view left, std::string_view right) const {
@@ -104,7 +104,7 @@ void NMonster_5AIB::OnFrame() {
     std::erase_if(mEnemies, [](const Ref<SceneObject>& larva) { return !larva; });
     if (m_Time > attackTime && std::ssize(mEnemies) < childNum) {
         m_Time = 0;
-        Act("Attack");
+        Act(Actions::Attack);
     }
 }
 

@@ -40,7 +40,7 @@ Routine NMonster_5AIB_Child::Hatch() {
     HitCol2D()->SetEnabled(true);
     hatched = true;
     co_await HeldSeconds(searchAfterHatch);
-    Act("FindEnemy");
+    Act(Actions::FindEnemy);
 }
 
 void NMonster_5AIB_Child::BeFoundTarget() {
@@ -50,10 +50,10 @@ void NMonster_5AIB_Child::BeFoundTarget() {
 
 Routine NMonster_5AIB_Child::Chase() {
     while (attackTarget) {
-        Act("Follow");
+        Act(Actions::Follow);
         GetRoleAction()->PlayAnimation("MOVE");
         co_await HeldSeconds(Random::Float(chaseMin, chaseMax));
-        Act("StopFollow");
+        Act(Actions::StopFollow);
         co_await HeldSeconds(Random::Float(restMin, restMax));
     }
 }
@@ -76,7 +76,7 @@ Routine NMonster_5AIB_Child::TurnToShot() {
         if (const auto weapon = GetComponent<GWeaponBase>())
             GetTransform()->SetLocalScale(Vector3(weapon->BulletScale()));
         co_await ClipEnd(*body, "CHANGE");
-        Act("AttackTarget");
+        Act(Actions::AttackTarget);
     } else {
         co_await ClipEnd(*body, "DEAD");
     }

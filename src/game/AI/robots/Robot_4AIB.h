@@ -24,7 +24,7 @@ public:
 protected:
     void ScriptInit() override;
     void BehaviourTreeInit() override;
-    void StartAction() override { Act("FindEnemy"); }
+    void StartAction() override { Act(Actions::FindEnemy); }
 
 private:
     void OnFrame() override {}

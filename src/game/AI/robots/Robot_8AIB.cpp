@@ -48,8 +48,8 @@ void Robot_8AIB::Describe(Fields<Robot_8AIB>& fields) {
 
 void Robot_8AIB::BeFoundTarget() {
     if (!Alive()) return;
-    Act("Follow");
-    Act("Attack");
+    Act(Actions::Follow);
+    Act(Actions::Attack);
 }
 
 void Robot_8AIB::Attack() {
@@ -74,7 +74,7 @@ Routine Robot_8AIB::CastLoop() {
 }
 
 Routine Robot_8AIB::MagicAttack() {
-    Act("StopFollow");
+    Act(Actions::StopFollow);
     const Ref<RoleAction> body = GetRoleAction();
     const MarkedClip cast(*body, castClip);
     co_await cast.Frame(chargeFrame);
@@ -82,7 +82,7 @@ Routine Robot_8AIB::MagicAttack() {
     co_await cast.Frame(castFrame);
     if (attackTarget) body->AttackTargetBySelfCast(targetTagStr, attackTarget->RoleCenterPos());
     co_await cast.End();
-    Act("Follow");
+    Act(Actions::Follow);
 }
 
 void Robot_8AIB::Die() {

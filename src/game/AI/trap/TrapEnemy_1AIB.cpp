@@ -37,7 +37,8 @@ Routine TrapEnemy_1AIB::Volleys() {
 
 Routine TrapEnemy_1AIB::Volley() {
     RoleAction& body = *GetRoleAction();
-    co_await PlayClipTimes(body, "QIANYAO", windUpPasses).End();
+    const ClipWatch windUp = PlayClipTimes(body, "QIANYAO", windUpPasses);
+    co_await windUp.End();
     FireVolley();
     if (!Alive()) co_return;
     co_await ClipEnd(body, "ATTACK");

@@ -48,7 +48,7 @@ struct HeldBeat::Count {
 HeldBeat::HeldBeat(float interval) : count(std::make_shared<Count>(Count{interval})) {}
 
 RoutineWait HeldBeat::Next() const {
-    return Until([count = count] {
+    return ConditionWait([count = count] {
         constexpr float slack = 0.00001f;
         if (count->countedFrame != Clock::Frame()) {
             count->countedFrame = Clock::Frame();
