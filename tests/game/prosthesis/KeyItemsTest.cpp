@@ -14,6 +14,9 @@ protected:
     void SetUp() override {
         PlayItemTest::SetUp();
         Player()->SetGodMode(false);
+        // Clear of the gun tables, which would stop a ring's shots as they start.
+        PlacePlayer({14.2f, 13.2f});
+        Step();
     }
 
     // Fires the item's key as a desktop does, or its button as a touch screen does.
@@ -87,6 +90,10 @@ TEST_F(KeyItemsTest, EachKeyItemActsOnItsKeyAndOnItsButtonWhileWorn) {
     for (const bool byButton : {false, true}) {
         for (const Action& action : actions) {
             SCOPED_TRACE(action.item + (byButton ? " by its button" : " by its key"));
+            // What an earlier action fired is gone first, so that it cannot fall among this one's shots.
+            for (const auto bullet : Scenes::FindAll<BulletBase>()) {
+                if (bullet->IsAlive()) bullet->GetSceneObject()->SetActive(false);
+            }
             const auto item = Give(action.item);
             Fit(item);
             Step();

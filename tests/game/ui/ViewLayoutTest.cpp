@@ -67,10 +67,10 @@ protected:
     }
 
     // In English, where they are longest.
-    // In the first room: walks up to the table in front of the player and takes its gun.
+    // In the first room: walks down to the rifle's table below the start and takes its gun.
     void TakeTheFirstGun() {
-        RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos({14.2f, 12.3f, 0.123f});
-        HoldMove({0, 1});
+        RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos({14.2f, 12.1f, 0.121f});
+        HoldMove({0, -1});
         ASSERT_TRUE(StepUntil([] {
             const auto package = RoleInfoMgr::GetMainPlayer()->GetComponent<RolePackage>();
             return package && package->CurrentHandGun();

@@ -111,3 +111,7 @@ public:
 private:
     void OnHitted(const Payload& msg);
 };
+
+// Two plain components that bear item-like names: their steps are empty, they are no items, and they do nothing.
+class Prosthesis_134 : public Component {};
+class Prosthesis_135 : public Component {};
