@@ -10,7 +10,7 @@ class GMotionCom;
 class NMonster_12AIB : public AIBehaviour {
 public:
     static constexpr const char* childPath = "prefabs/role/NMonster-12-Child";
-    static constexpr int strokeFrame = 17;       // Of "MOVE": the downstroke...
+    static constexpr int strokeFrame = 17;      // Of "MOVE": the downstroke...
     static constexpr float beatSeconds = 0.8f;  // ...and how long its push takes to die away.
 
     static void Describe(Fields<NMonster_12AIB>& fields);
