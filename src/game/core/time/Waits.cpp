@@ -88,65 +88,52 @@ struct ClipCalls {
     std::shared_ptr<ClipWatch::State> state;
 };
 
-ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip) {
+// A watch whose clip `play` starts with the callbacks it is given.
+template <class Play>
+ClipWatch Watched(bool hasFrame, Play play) {
     ClipWatch watch;
-    const ClipCalls calls(watch, false);
-    body.PlayAnimationOnce(clip, calls.OnEnd());
+    play(ClipCalls(watch, hasFrame));
     return watch;
+}
+
+ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip) {
+    return Watched(false, [&](const ClipCalls& calls) { body.PlayAnimationOnce(clip, calls.OnEnd()); });
 }
 
 ClipWatch PlayClipOnce(RoleBody& body, std::string_view clip, int frame) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, true);
-    body.PlayFrameCallAnimationOnce(clip, frame, calls.OnFrame(), calls.OnEnd());
-    return watch;
+    return Watched(true, [&](const ClipCalls& calls) {
+        body.PlayFrameCallAnimationOnce(clip, frame, calls.OnFrame(), calls.OnEnd());
+    });
 }
 
 ClipWatch PlayClipTimes(RoleBody& body, std::string_view clip, int passes) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, false);
-    body.PlayAnimationOnce(clip, passes, calls.OnEnd());
-    return watch;
+    return Watched(false, [&](const ClipCalls& calls) { body.PlayAnimationOnce(clip, passes, calls.OnEnd()); });
 }
 
 ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, false);
-    body.PlayAnimationOnceByState(state, calls.OnEnd());
-    return watch;
+    return Watched(false, [&](const ClipCalls& calls) { body.PlayAnimationOnceByState(state, calls.OnEnd()); });
 }
 
 ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state, int frame) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, true);
-    body.PlayFrameCallAnimationOnceByState(state, frame, calls.OnFrame(), calls.OnEnd());
-    return watch;
+    return Watched(true, [&](const ClipCalls& calls) {
+        body.PlayFrameCallAnimationOnceByState(state, frame, calls.OnFrame(), calls.OnEnd());
+    });
 }
 
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, false);
-    clips.PlayFrameAnimaByTypeOnce(type, calls.OnEnd());
-    return watch;
+    return Watched(false, [&](const ClipCalls& calls) { clips.PlayFrameAnimaByTypeOnce(type, calls.OnEnd()); });
 }
 
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int frame) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, true);
-    clips.PlayFrameInCallAnimaByType(type, frame, calls.OnFrame(), calls.OnEnd());
-    return watch;
+    return Watched(true, [&](const ClipCalls& calls) {
+        clips.PlayFrameInCallAnimaByType(type, frame, calls.OnFrame(), calls.OnEnd());
+    });
 }
 
 ClipWatch PlayClipBackwardsByState(RoleBody& body, RoleState state) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, false);
-    body.PlayRewindAnimationByState(state, 1, calls.OnEnd());
-    return watch;
+    return Watched(false, [&](const ClipCalls& calls) { body.PlayRewindAnimationByState(state, 1, calls.OnEnd()); });
 }
 
 ClipWatch TakeOverClip(RoleBody& body) {
-    ClipWatch watch;
-    const ClipCalls calls(watch, false);
-    body.ReplaceFinishCallBack(calls.OnEnd());
-    return watch;
+    return Watched(false, [&](const ClipCalls& calls) { body.ReplaceFinishCallBack(calls.OnEnd()); });
 }
