@@ -120,37 +120,32 @@ TEST_F(SortingHallTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserv
     EXPECT_GT(std::ranges::count(shooters, gun), shotsBefore);
 }
 
-// A kind a test, since together they take long.
-class AttackCutShortTest : public SortingHallTest, public testing::WithParamInterface<std::string> {};
-
-TEST_P(AttackCutShortTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
-    const std::string& prefab = GetParam();
+TEST_F(SortingHallTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
     for (const bool roomGoes : {true, false}) {
-        SCOPED_TRACE(roomGoes ? "room" : "target");
-        SetUp();
-        PlacePlayer(Cell(9, 4, hallRows));
-        const Vector2 near = PositionOf(Player()) + Vector2(1.2f, -0.6f);
-        if (prefab == "warden" || prefab == "turret" || prefab == "snare") {
-            BringTrapEnemy(prefab, prefab == "snare" ? PositionOf(Player()) + Vector2(0.6f, -0.3f) : near);
-        } else {
-            BringWaveEnemy(prefab, near, Gun({prefab.c_str()}));
+        for (const char* kind : {"scout", "trooper", "bulwark", "hopper", "warden", "turret", "snare"}) {
+            SCOPED_TRACE(fmt::format("{} {}", kind, roomGoes ? "room" : "target"));
+            SetUp();
+            PlacePlayer(Cell(9, 4, hallRows));
+            const std::string prefab = kind;
+            const Vector2 near = PositionOf(Player()) + Vector2(1.2f, -0.6f);
+            if (prefab == "warden" || prefab == "turret" || prefab == "snare") {
+                BringTrapEnemy(prefab, prefab == "snare" ? PositionOf(Player()) + Vector2(0.6f, -0.3f) : near);
+            } else {
+                BringWaveEnemy(prefab, near, Gun({kind}));
+            }
+            const int before = EnemyShots();
+            ASSERT_TRUE(StepUntil([&] { return EnemyShots() > before; }, 15));
+            Step(3);
+            if (roomGoes) {
+                GameMgr::CleanRoom();
+                GameMgr::CleanAllEnemy();
+            } else {
+                Player()->GetSceneObject()->Destroy();
+            }
+            StepSeconds(8);
         }
-        const int before = EnemyShots();
-        ASSERT_TRUE(StepUntil([&] { return EnemyShots() > before; }, 15));
-        Step(3);
-        if (roomGoes) {
-            GameMgr::CleanRoom();
-            GameMgr::CleanAllEnemy();
-        } else {
-            Player()->GetSceneObject()->Destroy();
-        }
-        StepSeconds(8);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, AttackCutShortTest,
-                         testing::Values("scout", "trooper", "bulwark", "hopper", "warden", "turret", "snare"),
-                         [](const testing::TestParamInfo<std::string>& kind) { return kind.param; });
 
 struct Wearer {
     const char* prefab;
