@@ -131,7 +131,7 @@ TEST_F(BakeTest, MakesTheRowsOfRolesGunsAndGoodsFromTheirTemplates) {
       "gunID": "pea", "ind": true, "bulletLimit": 99, "bulletCount": 99, "recoil": 1}}})");
     Write("prefabs/cog.json", R"({"components": {"PassivitySkillProp": {"ID": "cog", "price": 7}}})");
     // A row by hand may add to its template, and stands after the made ones.
-    Write("data/GoodsInfo/a.json", R"({"goodsItem": [{"id": "old", "price": 1}, {"id": "cog", "price": 7}]})");
+    Write("data/GoodsInfo/a.json", R"({"goodsItem": [{"id": "old", "price": 1}, {"id": "cog", "price": 7}, {}]})");
     Write("data/RoleInfo/a.json", R"({"enemyInfos": [{"roleName": "rat", "shieldNum": 2}]})");
     ASSERT_TRUE(Bake().errors.empty());
 
@@ -141,7 +141,7 @@ TEST_F(BakeTest, MakesTheRowsOfRolesGunsAndGoodsFromTheirTemplates) {
     EXPECT_EQ(Baked("data/WeaponInfo.json"),
               R"({"guns": [{"gunID": "pea", "bulletOriLimit": 99, "indGun": true}]})"_json);
     EXPECT_EQ(Baked("data/GoodsInfo.json"),
-              R"({"goodsItem": [{"id": "cog", "price": 7}, {"id": "old", "price": 1}]})"_json);
+              R"({"goodsItem": [{"id": "cog", "price": 7}, {"id": "old", "price": 1}, {}]})"_json);
 
     const struct {
         std::string file, text, expected;

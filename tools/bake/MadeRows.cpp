@@ -175,7 +175,11 @@ void AddMadeRows(Json& table, const fs::path& content, const fs::path& tablePath
         Json& written = table[list];
         if (written.is_null()) written = Json::array();
         for (const Json& row : written) {
-            const auto same = std::ranges::find_if(rows, [&](const Json& made) { return made[rowKey] == row[rowKey]; });
+            const Json key = row.is_object() ? row.value(rowKey, Json()) : Json();
+            const auto same =
+                key.is_null() ? rows.end() : std::ranges::find(rows, key, [&](const Json& madeRow) -> const Json& {
+                    return madeRow.at(rowKey);
+                });
             if (same == rows.end()) {
                 rows.push_back(row);
                 continue;
@@ -183,8 +187,8 @@ void AddMadeRows(Json& table, const fs::path& content, const fs::path& tablePath
             for (const auto& [field, value] : row.items()) {
                 if (same->contains(field) && (*same)[field] != value) {
                     throw SourceError({content / tablePath.parent_path() / tablePath.stem()},
-                                      fmt::format("the row of {} gives \"{}\": {}, its template {}", row[rowKey].dump(),
-                                                  field, value.dump(), (*same)[field].dump()));
+                                      fmt::format("the row of {} gives \"{}\": {}, its template {}", key.dump(), field,
+                                                  value.dump(), (*same)[field].dump()));
                 }
                 (*same)[field] = value;
             }
