@@ -1,5 +1,18 @@
 # The baker, and the step that turns content/ into the game's resources.
 
+# A build of the sanitizers can share what another build of the same sources has baked, since the baker is the same
+# optimised program in every build: the content folder is then a link to that one's, which must be built first.
+set(SCRAPHEART_BAKED_BY "" CACHE PATH "The build folder whose baked content this build shares, in place of baking")
+if(SCRAPHEART_BAKED_BY)
+    set(baked "${PROJECT_BINARY_DIR}/content")
+    if(EXISTS "${baked}" AND NOT IS_SYMLINK "${baked}")
+        file(REMOVE_RECURSE "${baked}")
+    endif()
+    file(CREATE_LINK "${SCRAPHEART_BAKED_BY}/content" "${baked}" SYMBOLIC)
+    add_custom_target(content)
+    return()
+endif()
+
 pkg_check_modules(Expat REQUIRED IMPORTED_TARGET expat)
 
 scrapheart_sources(bake_sources tools/bake)

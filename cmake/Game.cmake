@@ -16,15 +16,19 @@ add_library(game OBJECT ${game_sources})
 target_link_libraries(game PUBLIC engine)
 target_precompile_headers(game PRIVATE <engine/base/Standard.h> <engine/Scripting.h>)
 
-# Makes an executable that holds the whole game.
+# Makes an executable that holds the whole game. Its own files are compiled by ${name}_objects, which waits for
+# nothing: what the executable waits for, such as the baked content, then holds back only its link. Compile settings
+# go to ${name}_objects.
 function(scrapheart_executable name)
-    add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE game engine)
-    target_compile_definitions(${name} PRIVATE SCRAPHEART_VERSION="${PROJECT_VERSION}")
+    add_library(${name}_objects OBJECT ${ARGN})
+    target_link_libraries(${name}_objects PUBLIC game)
+    target_compile_definitions(${name}_objects PRIVATE SCRAPHEART_VERSION="${PROJECT_VERSION}")
+    add_executable(${name})
+    target_link_libraries(${name} PRIVATE ${name}_objects game engine)
 endfunction()
 
 scrapheart_sources(app_sources src/app)
 scrapheart_executable(scrapheart ${app_sources})
-target_link_libraries(scrapheart PRIVATE CLI11::CLI11)
+target_link_libraries(scrapheart_objects PRIVATE CLI11::CLI11)
 add_dependencies(scrapheart content)
 install(TARGETS scrapheart RUNTIME DESTINATION bin)

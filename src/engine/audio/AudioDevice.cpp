@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <thread>
+
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 
@@ -29,7 +32,26 @@ struct AudioDevice::Connection {
     bool loopback = false;
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+    // Feeds the music to the speakers, whatever the game's own thread is busy with.
+    std::jthread feeder;
 };
+
+namespace {
+
+constexpr auto kFeedPeriod = std::chrono::milliseconds(50);
+static_assert(kFeedPeriod * 4 < std::chrono::duration<float>(audio::Mixer::kStreamedSeconds));
+
+void FeedUntilStopped(audio::Mixer& mixer, const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        mixer.Feed();
+        wake.wait_for(lock, stop, kFeedPeriod, [] { return false; });
+    }
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice(Output output) : connection(std::make_unique<Connection>()) {
     if (audio::Mixer::Current()) throw std::logic_error("there already is an audio device");
@@ -50,10 +72,18 @@ AudioDevice::AudioDevice(Output output) : connection(std::make_unique<Connection
         return;
     }
     mixer = std::make_unique<audio::Mixer>();
+    if (!connection->loopback) {
+        connection->feeder =
+            std::jthread([mixer = mixer.get()](const std::stop_token& stop) { FeedUntilStopped(*mixer, stop); });
+    }
 }
 
 AudioDevice::~AudioDevice() {
     if (!mixer) return;
+    if (connection->feeder.joinable()) {
+        connection->feeder.request_stop();
+        connection->feeder.join();
+    }
     mixer.reset();
     alcMakeContextCurrent(nullptr);
 }
@@ -62,6 +92,12 @@ std::vector<float> AudioDevice::Listen(float seconds) {
     if (!mixer || !connection->loopback) throw std::logic_error("only an open loopback device can be listened to");
     const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
     std::vector<float> samples(2 * static_cast<size_t>(frames));
-    alcRenderSamplesSOFT(connection->device.get(), samples.data(), frames);
+    // In stretches short enough that the music never runs dry between its feeds.
+    constexpr ALCsizei stretch = kLoopbackRate / 20;
+    for (ALCsizei done = 0; done < frames; done += stretch) {
+        mixer->Feed();
+        alcRenderSamplesSOFT(connection->device.get(), samples.data() + 2 * static_cast<size_t>(done),
+                             std::min(stretch, frames - done));
+    }
     return samples;
 }

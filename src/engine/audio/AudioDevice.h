@@ -1,4 +1,5 @@
-// The sound output. While one exists, what sound sources play is heard on it; without one they run silently.
+// The sound output. While one exists, what sound sources play is heard on it; without one they run silently. The
+// speakers get a thread of their own that feeds them the music.
 #pragma once
 
 #include <memory>

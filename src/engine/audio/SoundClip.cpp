@@ -1,5 +1,6 @@
 #include "engine/audio/SoundClip.h"
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 
@@ -61,10 +62,18 @@ float SoundClip::Length() const {
 }
 
 std::vector<int16_t> SoundClip::ReadSamples() const {
-    std::vector<int16_t> samples(sampleCount);
+    return ReadSamples(0, FrameCount());
+}
+
+std::vector<int16_t> SoundClip::ReadSamples(int first, int count) const {
+    first = std::clamp(first, 0, FrameCount());
+    count = std::clamp(count, 0, FrameCount() - first);
+    std::vector<int16_t> samples(static_cast<size_t>(count) * channels);
+    if (samples.empty()) return samples;
     std::ifstream stream(Resources::File(path + kExtension), std::ios::binary);
-    stream.seekg(sizeof(Header));
-    stream.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(sampleCount * sizeof(int16_t)));
+    stream.seekg(static_cast<std::streamoff>(sizeof(Header) + static_cast<size_t>(first) * channels * sizeof(int16_t)));
+    stream.read(reinterpret_cast<char*>(samples.data()),
+                static_cast<std::streamsize>(samples.size() * sizeof(int16_t)));
     if (!stream) Log::Error("{}: cannot be read", path);
     return samples;
 }

@@ -1,4 +1,5 @@
-// A sound among the resources: a 16-bit WAV file. Its samples stay on disk until an audio device needs them.
+// A sound among the resources: a 16-bit WAV file. Its samples stay on disk until an audio device needs them, and a
+// long one is read a stretch at a time while it plays.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,12 @@ public:
     int Channels() const { return channels; }
     int SampleRate() const { return sampleRate; }
 
+    int FrameCount() const { return static_cast<int>(sampleCount / channels); }
+
     // The channels' samples in turn.
     std::vector<int16_t> ReadSamples() const;
+    // Those of `count` frames from frame `first` on, fewer at the end.
+    std::vector<int16_t> ReadSamples(int first, int count) const;
 
 private:
     std::string path;

@@ -55,7 +55,25 @@ TEST_F(SoundTest, PauseIsSilentAndPlayContinuesWhereItLeftOff) {
     EXPECT_LT(Level(difference), 0.1f * Level(uninterrupted));
 }
 
-// A long clip is let go when nothing plays it, and comes back when it is played again; a paused one is kept.
+// Music is read from its file as it plays: past what one feed holds, round its loop, and not past its end.
+TEST_F(SoundTest, MusicPlaysOnFromItsFileLoopsAndEnds) {
+    AudioDevice device(AudioDevice::Output::Loopback);
+    source->SetClip(music);
+    source->Play();
+    device.Listen(music->Length() - 3);
+    EXPECT_GT(Level(device.Listen(2)), 0.005f) << "near its end";
+    device.Listen(1.1f);
+    EXPECT_LT(Level(device.Listen(0.5f)), kSilence) << "after its end";
+
+    source->SetLoop(true);
+    source->Play();
+    device.Listen(music->Length() - 1);
+    EXPECT_GT(Level(device.Listen(2)), 0.005f) << "round the loop";
+    device.Listen(music->Length() - 1);
+    EXPECT_GT(Level(device.Listen(2)), 0.005f) << "round the loop again";
+}
+
+// Music that was stopped, or gave way to other music, starts again from its file; paused music goes on.
 TEST_F(SoundTest, MusicThatWasLetGoPlaysAgainAndPausedMusicIsKept) {
     AudioDevice device(AudioDevice::Output::Loopback);
     const Ref<SoundSource> other = MakeWith<SoundSource>();

@@ -125,12 +125,18 @@ protected:
     Ref<RoleProperty> enemy;
 };
 
-TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
-    // Orders of fitting two copies (a, b), swapping the gun (s) and taking them off (A, B), some of them while what
-    // the items answer goes on (see Provoke).
-    const std::vector<std::string> orders = {"aA",       "abAB",    "abBA",   "asbsBA",    "abssAsB", "asAsbB",
-                                             "sabsAB",   "absAsBs", "ahA",    "ahsA",      "ahbsBhA", "aekA",
-                                             "abekhsAB", "axA",     "ahxsAs", "abkehsBAs", "afA",     "abfsBfAs"};
+// Orders of fitting two copies (a, b), swapping the gun (s) and taking them off (A, B), some of them while what the
+// items answer goes on (see Provoke). Each order is a test of its own, since together they take long.
+class ItemOrderTest : public ItemNumbersTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Orders, ItemOrderTest,
+                         testing::Values("aA", "abAB", "abBA", "asbsBA", "abssAsB", "asAsbB", "sabsAB", "absAsBs",
+                                         "ahA", "ahsA", "ahbsBhA", "aekA", "abekhsAB", "axA", "ahxsAs", "abkehsBAs",
+                                         "afA", "abfsBfAs"),
+                         [](const testing::TestParamInfo<std::string>& order) { return order.param; });
+
+TEST_P(ItemOrderTest, EveryItemTakesBackWhatItGave) {
+    const std::string& order = GetParam();
     const std::vector<std::string> items = AllItems();
     ASSERT_GE(items.size(), 12u);
 
@@ -146,22 +152,20 @@ TEST_F(ItemNumbersTest, EveryItemTakesBackWhatItGaveInAnyOrder) {
             EXPECT_EQ(unchanged, aura) << id;
         }
         TakeOff(copies[0]);
-        for (const std::string& order : orders) {
-            for (const char step : order) {
-                if (step == 's') {
-                    Swap();
-                } else if (std::string_view("hekxf").find(step) != std::string_view::npos) {
-                    Provoke(step);
-                } else if (std::islower(step)) {
-                    Fit(copies[step - 'a']);
-                } else {
-                    TakeOff(copies[step - 'A']);
-                }
-                Step();
+        for (const char step : order) {
+            if (step == 's') {
+                Swap();
+            } else if (std::string_view("hekxf").find(step) != std::string_view::npos) {
+                Provoke(step);
+            } else if (std::islower(step)) {
+                Fit(copies[step - 'a']);
+            } else {
+                TakeOff(copies[step - 'A']);
             }
-            if (std::ranges::count(order, 's') % 2) Swap();
-            ExpectAsAtFirst(id + " after " + order);
+            Step();
         }
+        if (std::ranges::count(order, 's') % 2) Swap();
+        ExpectAsAtFirst(id + " after " + order);
         for (const auto& copy : copies) copy->GetSceneObject()->Destroy();
         Step();
     }

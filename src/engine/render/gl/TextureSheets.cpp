@@ -61,7 +61,8 @@ bool TextureSheets::Upload(const PixelSource& source, int region, Vector3& place
 }
 
 const Bitmap& TextureSheets::Decoded(const PixelSource& source) {
-    constexpr std::size_t sourcesKept = 2;
+    // The title draws from three pages in its first frame, and a fight seldom meets more new ones at once.
+    constexpr std::size_t sourcesKept = 3;
     framesSinceDecoded = 0;
     const auto found = std::ranges::find(decoded, &source, &DecodedSource::source);
     if (found != decoded.end()) {
@@ -72,8 +73,9 @@ const Bitmap& TextureSheets::Decoded(const PixelSource& source) {
         }
         return decoded.front().bitmap;
     }
+    // The oldest goes first, so that no more than that many are held at any moment.
+    if (decoded.size() == sourcesKept) decoded.pop_back();
     decoded.push_front({&source, source.Pixels()});
-    if (decoded.size() > sourcesKept) decoded.pop_back();
     return decoded.front().bitmap;
 }
 
