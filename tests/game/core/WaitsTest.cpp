@@ -151,6 +151,13 @@ TEST_F(WaitsTest, ABeatKeepsTheFramesOfARepeatingDelayedCallBegunWithIt) {
     }
 }
 
+// g++ 12 would destroy a beat that is a temporary of a co_await twice, so a beat is awaited only through a name.
+template <class Beat>
+constexpr bool awaitedAsATemporary = requires {
+    Beat(1.0f).Next();
+};
+static_assert(!awaitedAsATemporary<HeldBeat> && !awaitedAsATemporary<TimerBeat>);
+
 // A timer's seconds and beat keep the frames of a timer of the game begun with them, which counts the frame it begins
 // in: through intervals of no whole number of frames and a change of bullet time.
 TEST_F(WaitsTest, ATimersSecondsAndBeatKeepTheFramesOfATimerBegunWithThem) {
