@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GTransformExtensions.h"
 #include "game/core/GameMgr.h"
+#include "game/core/time/GBehaviourExtension.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 #include "support/GameTest.h"
@@ -24,6 +25,14 @@ public:
 
     Routine Beat(float interval) {
         const HeldBeat beat(interval);
+        while (true) {
+            co_await beat.Next();
+            beats.push_back(Clock::Frame());
+        }
+    }
+
+    Routine TimerBeats(float interval) {
+        const TimerBeat beat(interval);
         while (true) {
             co_await beat.Next();
             beats.push_back(Clock::Frame());
@@ -137,6 +146,38 @@ TEST_F(WaitsTest, ABeatKeepsTheFramesOfARepeatingDelayedCallBegunWithIt) {
         Step(200);
         EXPECT_EQ(beating->beats, calls);
         EXPECT_GE(calls.size(), 5u);
+        beating->GetSceneObject()->Destroy();
+        Step();
+    }
+}
+
+// g++ 12 would destroy a beat that is a temporary of a co_await twice, so a beat is awaited only through a name.
+template <class Beat>
+constexpr bool awaitedAsATemporary = requires {
+    Beat(1.0f).Next();
+};
+static_assert(!awaitedAsATemporary<HeldBeat> && !awaitedAsATemporary<TimerBeat>);
+
+// A timer's seconds and beat keep the frames of a timer of the game begun with them, which counts the frame it begins
+// in: through intervals of no whole number of frames and a change of bullet time.
+TEST_F(WaitsTest, ATimersSecondsAndBeatKeepTheFramesOfATimerBegunWithThem) {
+    for (const float interval : {0.35f, 0.125f, 0.6f}) {
+        SCOPED_TRACE(interval);
+        const auto beating = MakeWith<Waiter>();
+        std::vector<std::int64_t> calls;
+        std::int64_t once = -1;
+        beating->StartRoutine(beating->TimerBeats(interval));
+        beating->StartRoutine(beating->WaitFor(TimerSeconds(interval + 0.01f)));
+        GBehaviourExtension::TimeCor(
+            beating, "beat", interval, [&] { calls.push_back(Clock::Frame()); }, -1);
+        GBehaviourExtension::TimeCorCall(beating, interval + 0.01f, [&] { once = Clock::Frame(); });
+        Step(150);
+        ConstDefine::SetGameTimeScale(0.3f);
+        Step(150);
+        ConstDefine::SetGameTimeScale(1);
+        EXPECT_EQ(beating->beats, calls);
+        EXPECT_GE(calls.size(), 5u);
+        EXPECT_EQ(beating->endedAt, once);
         beating->GetSceneObject()->Destroy();
         Step();
     }

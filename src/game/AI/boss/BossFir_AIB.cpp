@@ -4,6 +4,7 @@
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
 #include "game/core/hub/Msg.h"
+#include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(BossFir_AIB);
 
@@ -35,7 +36,7 @@ constexpr const char* spiralSource = "boss1Skill2";
 constexpr float spiralVolume = 0.7f, spiralFadeSeconds = 0.2f;
 
 constexpr int slamFrame = 16;
-constexpr int slams = 1, slamsAngry = 3;
+constexpr int slamsCalm = 1, slamsAngry = 3;
 
 void StopSpiralSound() {
     AudioMgr::StopAudioByID(spiralSource);
@@ -46,22 +47,22 @@ void StopSpiralSound() {
 void BossFir_AIB::Describe(Fields<BossFir_AIB>& fields) {
     fields.Inherit<AIBehaviour>()
         .Add("shadowTran", &BossFir_AIB::shadowTran)
-        .Add("shootCenter", &BossFir_AIB::shootCenter);
+        .Add("shootCenter", &BossFir_AIB::shootCenter)
+        .Add("skill1ShootPosUp", &BossFir_AIB::skill1ShootPosUp)
+        .Add("skill1ShootPosDown", &BossFir_AIB::skill1ShootPosDown);
 }
 
 void BossFir_AIB::OnCreate() {
     firBossAction = GetRoleAction().As<FirBossAction>();
     AIBehaviour::OnCreate();
-    skill1ShootPosUp = GetTransform()->Find("skill1ShootPosUp");
-    skill1ShootPosDown = GetTransform()->Find("skill1ShootPosDown");
 }
 
 void BossFir_AIB::BehaviourTreeInit() {
     AIBehaviour::BehaviourTreeInit();
     const Ref<GBehaviourTree> tree = BehaviourTree();
-    tree->SetBavAction(Actions::JumpAttack, [this] { JumpAttack(); });
-    tree->SetBavAction(Actions::Skill2, [this] { Skill2(); });
-    tree->SetBavAction(Actions::Skill1, [this] { Skill1(); });
+    tree->SetBavAction(Actions::JumpAttack, [this] { StartAttack(JumpAttack()); });
+    tree->SetBavAction(Actions::Skill2, [this] { StartAttack(Skill2()); });
+    tree->SetBavAction(Actions::Skill1, [this] { StartAttack(Skill1()); });
     tree->SetBavAction(Actions::AttackAction, [this](int mode) { AttackAction(mode); });
     tree->SetBavAction(Actions::Move, [this](int steps) { Move(steps); });
     if (firBossAction) firBossAction->SetWalkAnimaFinish([this] { Continue(walkOn); });
@@ -83,11 +84,16 @@ bool BossFir_AIB::IsAngry() {
 
 // ---- The cycle
 
+// Found twice, it rolls twice; the second attack ends the first.
 void BossFir_AIB::BeFoundTarget() {
     if (!Alive()) return;
     AIProperty()->SetMoveSpeed(0);
-    GBehaviourExtension::TimeCorCall(this, firstAttackDelay,
-                                     {.unScaleTime = true, .timeCall = [this] { Continue(rollAttack); }});
+    StartRoutine(FirstAttack());
+}
+
+Routine BossFir_AIB::FirstAttack() {
+    co_await TimerSeconds(firstAttackDelay, true);
+    Continue(rollAttack);
 }
 
 void BossFir_AIB::Continue(AttackMode mode) {
@@ -146,20 +152,44 @@ void BossFir_AIB::Follow() {
     GotoPosition(Position() - Vector3(sideStepDistance, 0, 0));
 }
 
-// ---- The jump
-
-void BossFir_AIB::JumpAttack() {
-    const auto hiss = [] { AudioMgr::PlayOneShoot("boss1_jumpUpGas", gasVolume); };
-    GetRoleAction()->PlayFrameCallAnimationOnce("ATTACK", gasFrame, hiss, [this] { TakeOff(); });
+void BossFir_AIB::StartAttack(Routine routine) {
+    StopRoutine(attack);
+    attack = StartRoutine(std::move(routine));
 }
 
-void BossFir_AIB::TakeOff() {
-    takeOffPoint = Position();
+// ---- The jump
+
+Routine BossFir_AIB::JumpAttack() {
+    RoleAction& body = *GetRoleAction();
+    const ClipWatch crouch = PlayClipOnce(body, "ATTACK", gasFrame);
+    co_await crouch.Frame();
+    AudioMgr::PlayOneShoot("boss1_jumpUpGas", gasVolume);
+    co_await crouch.End();
+
+    const Vector3 takeOff = Position();
     SetAirborne(true);
-    // The pause holds a delayed call, so the boss cannot come down while the player looks at a menu.
-    const auto stayHidden = [this] { TweenCom()->DelayedOneCallByTarget(hiddenSeconds, [this] { Dive(); }); };
-    GetRoleAction()->PlayFrameCallAnimationOnce(
-        "JUMP", liftOffFrame, [this] { Rise(); }, stayHidden);
+    const ClipWatch jump = PlayClipOnce(body, "JUMP", liftOffFrame);
+    co_await jump.Frame();
+    Rise();
+    co_await jump.End();
+    // Held by the pause, so that the boss cannot come down while the player looks at a menu.
+    co_await HeldSeconds(hiddenSeconds);
+
+    const Vector3 point = LandingPoint(takeOff);
+    GetTransform()->SetPosition({point.x, point.y + jumpHeight, fallingZ});
+    ShadowDownAnima(point, markedSeconds);
+    const Tween fall = Tweens::Move(GetTransform(), point, fallSeconds).SetDelay(markedSeconds).Unscaled();
+    co_await TweenEnd(fall);
+
+    SetAirborne(false);
+    ShadowReset();
+    const ClipWatch landing = PlayClipByParam(*body.FrameAnimaController(), "JUMP",
+                                              {.count = 1,
+                                               .frameCall = [this](int frame) { LandingFrame(frame); },
+                                               .pointer = -1,
+                                               .startFrameIndex = touchDownFrame});
+    co_await landing.End();
+    Continue(rollWalk);
 }
 
 void BossFir_AIB::Rise() {
@@ -168,33 +198,25 @@ void BossFir_AIB::Rise() {
     ShadowUpAnima();
 }
 
-void BossFir_AIB::Dive() {
+// Beside the target; where it rose, when no cell there will do.
+Vector3 BossFir_AIB::LandingPoint(Vector3 takeOff) {
     Vector3 point{};
     const bool found = attackTarget &&
                        ColliderCalUtil::FindAttackPos(point, attackTarget->RoleCenterPos(), landingRange, 0, clearance);
-    if (!found) point = takeOffPoint;
-
-    GetTransform()->SetPosition({point.x, point.y + jumpHeight, fallingZ});
-    ShadowDownAnima(point, markedSeconds);
-    Tweens::Move(GetTransform(), point, fallSeconds).SetDelay(markedSeconds).Unscaled().OnComplete([this] { Land(); });
-}
-
-void BossFir_AIB::Land() {
-    SetAirborne(false);
-    ShadowReset();
-    const auto onFrame = [this](int frame) {
-        if (frame != impactFrame) return;
-        AudioMgr::PlayOneShoot("boss1_jump");
-        Cast(IsAngry() ? "jumpShoot_Angry" : "jumpShoot_Normal", shootCenter);
-        PositionZUpdate();
-    };
-    PlayAttack("JUMP", {.count = 1, .frameCall = onFrame, .pointer = -1, .startFrameIndex = touchDownFrame});
+    return found ? point : takeOff;
 }
 
 void BossFir_AIB::SetAirborne(bool airborne) {
     AIProperty()->SetGodMode(airborne);
     HitCol2D()->SetEnabled(!airborne);
     canBeHurt = !airborne;  // A fire that clings to the boss needs no collider.
+}
+
+void BossFir_AIB::LandingFrame(int frame) {
+    if (frame != impactFrame) return;
+    AudioMgr::PlayOneShoot("boss1_jump");
+    Cast(IsAngry() ? "jumpShoot_Angry" : "jumpShoot_Normal", shootCenter);
+    PositionZUpdate();
 }
 
 void BossFir_AIB::ShadowUpAnima() {
@@ -219,31 +241,37 @@ void BossFir_AIB::ShadowReset() {
 
 // ---- The volleys
 
-void BossFir_AIB::Skill2() {
-    const auto onFrame = [this](int frame) {
-        if (frame == spiralSoundFrame) AudioMgr::PlayAudioByID(spiralSource, "boss1_skill2-shoot1", spiralVolume, true);
-        if (frame == spiralFrame) Cast("skill2", shootCenter);
-        if (frame == spiralSilenceFrame) AudioMgr::FadeAudioByID(spiralSource, spiralFadeSeconds, 0, StopSpiralSound);
-    };
-    PlayAttack("SKILL-1", {.frameMin = spiralFrame,
-                           .frameMax = spiralLoopEnd,
-                           .roundCount = IsAngry() ? spiralsAngry : spirals,
-                           .frameCall = onFrame});
+// The middle of the clip loops, with a spiral each time round; angry, it loops twice as often.
+Routine BossFir_AIB::Skill2() {
+    const ClipWatch spiral = PlayClipByParam(*GetRoleAction()->FrameAnimaController(), "SKILL-1",
+                                             {.frameMin = spiralFrame,
+                                              .frameMax = spiralLoopEnd,
+                                              .roundCount = IsAngry() ? spiralsAngry : spirals,
+                                              .frameCall = [this](int frame) { SpiralFrame(frame); }});
+    co_await spiral.End();
+    Continue(rollWalk);
 }
 
-void BossFir_AIB::Skill1() {
-    const auto onFrame = [this](int frame) {
-        if (frame != slamFrame) return;
-        AudioMgr::PlayOneShoot("boss1_skill1");
-        Cast("skill1Up", skill1ShootPosUp);
-        Cast("skill1Down", skill1ShootPosDown);
-    };
-    PlayAttack("SKILL-2", {.count = IsAngry() ? slamsAngry : slams, .frameCall = onFrame});
+void BossFir_AIB::SpiralFrame(int frame) {
+    if (frame == spiralSoundFrame) AudioMgr::PlayAudioByID(spiralSource, "boss1_skill2-shoot1", spiralVolume, true);
+    if (frame == spiralFrame) Cast("skill2", shootCenter);
+    if (frame == spiralSilenceFrame) AudioMgr::FadeAudioByID(spiralSource, spiralFadeSeconds, 0, StopSpiralSound);
 }
 
-void BossFir_AIB::PlayAttack(std::string_view clip, FrameAnimaParamStu play) {
-    play.finishCall = [this] { Continue(rollWalk); };
-    GetRoleAction()->FrameAnimaController()->PlayAnimaByParam(clip, std::move(play));
+// Angry, it slams three times over.
+Routine BossFir_AIB::Skill1() {
+    const ClipWatch slams = PlayClipByParam(
+        *GetRoleAction()->FrameAnimaController(), "SKILL-2",
+        {.count = IsAngry() ? slamsAngry : slamsCalm, .frameCall = [this](int frame) { SlamFrame(frame); }});
+    co_await slams.End();
+    Continue(rollWalk);
+}
+
+void BossFir_AIB::SlamFrame(int frame) {
+    if (frame != slamFrame) return;
+    AudioMgr::PlayOneShoot("boss1_skill1");
+    Cast("skill1Up", skill1ShootPosUp);
+    Cast("skill1Down", skill1ShootPosDown);
 }
 
 void BossFir_AIB::Cast(const std::string& pattern, Ref<Transform> muzzle) {

@@ -1,5 +1,6 @@
 // The first boss. It never follows: it attacks, takes a few steps to one side, and attacks again, with a jump, a long
-// spiral ("Skill2") or a slam ("Skill1"). Each link of that chain is started by the end of a clip, a timer or a tween.
+// spiral ("Skill2") or a slam ("Skill1"). Each attack is a routine that ends by rolling the walk; each step of the walk
+// is one pass of the walk clip, whose end starts the next step or, after the last, the roll of the next attack.
 //
 // Sends "BossAppear", "BossHitted" [heart, most hearts] and "BossDie" [1].
 #pragma once
@@ -36,22 +37,25 @@ private:
     void BehaviourTreeInit() override;
     void EveryFrameUpdate() override;
 
+    Routine FirstAttack();
     void Continue(AttackMode mode);
     void AttackAction(int mode);
     void Move(int steps);
 
-    void JumpAttack();
-    void TakeOff();
+    // One attack runs at a time: a new one ends the one under way.
+    void StartAttack(Routine attack);
+    Routine JumpAttack();
     void Rise();
-    void Dive();
-    void Land();
+    Vector3 LandingPoint(Vector3 takeOff);
     void SetAirborne(bool airborne);
+    void LandingFrame(int frame);
 
     // The clips' names are crossed: this plays "SKILL-1", and Skill1 plays "SKILL-2".
-    void Skill2();
-    void Skill1();
+    Routine Skill2();
+    void SpiralFrame(int frame);
+    Routine Skill1();
+    void SlamFrame(int frame);
 
-    void PlayAttack(std::string_view clip, FrameAnimaParamStu play);
     void Cast(const std::string& pattern, Ref<Transform> muzzle);
 
     Ref<Transform> shadowTran;
@@ -62,5 +66,5 @@ private:
     Vector3 moveDir{};
     int moveStepCount = 0;  // Steps still to go: positive to the right, negative to the left.
     bool canMove = false;
-    Vector3 takeOffPoint{};
+    RoutineId attack;
 };

@@ -19,8 +19,6 @@ constexpr int endlessAmmunition = std::numeric_limits<int>::max();
 constexpr float triggerSlack = 0.1f;
 constexpr float slowestSteadyShot = 3, slowestBurstShot = 1;
 
-constexpr const char* burstCycle = "AutoShootTarget";
-constexpr const char* burstTimer = "corShoot";
 constexpr float firstBurstDelay = 0.4f;
 constexpr float middleBurstInterval = 2.5f, heavyBurstInterval = 3.5f;
 constexpr float restAfterBurst = 1;
@@ -47,16 +45,18 @@ void NormalGunAIB::BehaviourTreeInit() {
 
 void NormalGunAIB::BeFoundTarget() {
     if (!Alive()) return;
-    const Vector3 inFront = Position() - Vector3(0, 1, 0);
-    GetRoleAction()->PlayAnimationOnceByStateAndDir(RoleState::AWAKE, inFront, [this] { FinishWaking(); });
+    StartRoutine(Wake());
 }
 
-void NormalGunAIB::FinishWaking() {
-    const Ref<RoleAction> body = GetRoleAction();
-    body->shootTarget = attackTarget;
+Routine NormalGunAIB::Wake() {
+    RoleAction& body = *GetRoleAction();
+    body.SetDirByPos(Position() - Vector3(0, 1, 0));
+    co_await ClipEndByState(body, RoleState::AWAKE);
+
+    body.shootTarget = attackTarget;
     Act(Actions::Follow);
-    if (body->HasGun()) {
-        body->ResumeShoot();
+    if (body.HasGun()) {
+        body.ResumeShoot();
     } else {
         SpawnEnemyGun();
     }
@@ -93,15 +93,33 @@ void NormalGunAIB::SpawnEnemyGun() {
 void NormalGunAIB::Attack() {
     if (!Gun()) return;
     if (gunAttackType == AttackType::NORMAL) {
-        const auto shoot = [this] { NORMALAttack(); };
-        TweenCom()->DelayedCallByID("Attack", ShotInterval(*Gun(), slowestSteadyShot) + triggerSlack, shoot,
-                                    Tween::endless);
+        StartRoutine(SteadyFire());
         return;
     }
-    const auto burst = [this] { ONESTEPAttack(); };
-    const float interval = gunAttackType == AttackType::ONESTEP ? middleBurstInterval : heavyBurstInterval;
-    GBehaviourExtension::TimeCorCall(this, firstBurstDelay, burst);
-    TweenCom()->DelayedCallByID(burstCycle, interval, burst, Tween::endless);
+    burstBeat.emplace(gunAttackType == AttackType::ONESTEP ? middleBurstInterval : heavyBurstInterval);
+    StartRoutine(FirstBurst());
+    burstBeating = StartRoutine(BurstBeat());
+}
+
+// On the move, whatever is in the way.
+Routine NormalGunAIB::SteadyFire() {
+    const HeldBeat beat(ShotInterval(*Gun(), slowestSteadyShot) + triggerSlack);
+    while (true) {
+        co_await beat.Next();
+        NORMALAttack();
+    }
+}
+
+Routine NormalGunAIB::FirstBurst() {
+    co_await TimerSeconds(firstBurstDelay);
+    ONESTEPAttack();
+}
+
+Routine NormalGunAIB::BurstBeat() {
+    while (true) {
+        co_await burstBeat->Next();
+        ONESTEPAttack();
+    }
 }
 
 void NormalGunAIB::ReloadIfEmpty() {
@@ -116,21 +134,22 @@ void NormalGunAIB::NORMALAttack() {
 void NormalGunAIB::ONESTEPAttack() {
     if (!Gun() || !SeesTarget()) return;
     ReloadIfEmpty();
-    TweenCom()->Pause(burstCycle);
+    StopRoutine(burstBeating);
     Act(Actions::StopFollow);
-    GBehaviourExtension::TimeCorStop(this, burstTimer);
-
-    const auto shoot = [this] { Act(Actions::AttackTargetImme); };
-    const int shots = std::max(Gun()->BulletClipCount(), 0);
-    GBehaviourExtension::TimeCor(this, burstTimer, ShotInterval(*Gun(), slowestBurstShot), shoot, shots,
-                                 [this] { EndBurst(); });
+    StopRoutine(burst);
+    burst = StartRoutine(Burst(ShotInterval(*Gun(), slowestBurstShot), std::max(Gun()->BulletClipCount(), 0)));
 }
 
-void NormalGunAIB::EndBurst() {
-    GTransformExtensions::DelayedCallTarget(this, restAfterBurst, [this] {
-        TweenCom()->Play(burstCycle);
-        Act(Actions::Follow);
-    });
+// It stands for as many shots as the clip holds now, and rests before it walks on.
+Routine NormalGunAIB::Burst(float interval, int shots) {
+    const TimerBeat beat(interval);
+    for (int shot = 0; shot < shots; ++shot) {
+        co_await beat.Next();
+        Act(Actions::AttackTargetImme);
+    }
+    co_await HeldSeconds(restAfterBurst);
+    if (burstBeat) burstBeating = StartRoutine(BurstBeat());
+    Act(Actions::Follow);
 }
 
 void NormalGunAIB::Die() {

@@ -4,7 +4,10 @@
 // Sends "RoleGainWeapon" [role, weapon].
 #pragma once
 
+#include <optional>
+
 #include "game/AI/AIBehaviour.h"
+#include "game/core/time/Waits.h"
 
 class NormalGunAIB : public AIBehaviour {
 public:
@@ -35,8 +38,15 @@ protected:
     void BehaviourTreeInit() override;
 
 private:
-    void FinishWaking();
+    Routine Wake();
     void ReloadIfEmpty();
-    void EndBurst();
     Ref<GWeaponBase> Gun() { return AIRolePackage()->CurrentHandGun(); }
+
+    Routine SteadyFire();
+    Routine FirstBurst();
+    Routine BurstBeat();
+    Routine Burst(float interval, int shots);
+
+    std::optional<HeldBeat> burstBeat;  // It stands still from the start of a burst to the end of the rest after it.
+    RoutineId burstBeating, burst;
 };

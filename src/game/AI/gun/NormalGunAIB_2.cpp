@@ -27,8 +27,8 @@ Routine NormalGunAIB_2::Shots() {
 
 Routine NormalGunAIB_2::StopAndShoot() {
     Act(Actions::StopFollow);
-    co_await HeldBeat(aimSeconds).Next();
+    co_await HeldSeconds(aimSeconds);
     NORMALAttack();
-    co_await HeldBeat(restSeconds).Next();
+    co_await HeldSeconds(restSeconds);
     Act(Actions::Follow);
 }

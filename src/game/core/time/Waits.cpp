@@ -38,6 +38,10 @@ RoutineWait HeldSeconds(float seconds) {
     });
 }
 
+RoutineWait TimerSeconds(float seconds, bool unscaled) {
+    return SecondsOn(seconds - ConstDefine::GetDeltaTime(unscaled), unscaled ? &Clock::UnscaledDelta : &GameStep);
+}
+
 struct HeldBeat::Count {
     float interval;
     float position = 0;
@@ -47,7 +51,7 @@ struct HeldBeat::Count {
 
 HeldBeat::HeldBeat(float interval) : count(std::make_shared<Count>(Count{interval})) {}
 
-RoutineWait HeldBeat::Next() const {
+RoutineWait HeldBeat::Next() const& {
     return ConditionWait([count = count] {
         constexpr float slack = 0.00001f;
         if (count->countedFrame != Clock::Frame()) {
@@ -55,6 +59,29 @@ RoutineWait HeldBeat::Next() const {
             const bool paused = GameMgr::GamePause();
             count->begunInPause = count->begunInPause && paused;
             if (!paused || count->begunInPause) count->position += Clock::UnscaledDelta();
+        }
+        if (count->position < count->interval - slack) return false;
+        count->position -= count->interval;
+        return true;
+    });
+}
+
+struct TimerBeat::Count {
+    float interval;
+    bool unscaled;
+    float position = ConstDefine::GetDeltaTime(unscaled);
+    std::int64_t countedFrame = Clock::Frame();
+};
+
+TimerBeat::TimerBeat(float interval, bool unscaled)
+    : count(std::make_shared<Count>(Count{.interval = interval, .unscaled = unscaled})) {}
+
+RoutineWait TimerBeat::Next() const& {
+    return ConditionWait([count = count] {
+        constexpr float slack = 0.00001f;
+        if (count->countedFrame != Clock::Frame()) {
+            count->countedFrame = Clock::Frame();
+            count->position += ConstDefine::GetDeltaTime(count->unscaled);
         }
         if (count->position < count->interval - slack) return false;
         count->position -= count->interval;
@@ -127,6 +154,13 @@ ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type) {
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int frame) {
     return Watched(true, [&](const ClipCalls& calls) {
         clips.PlayFrameInCallAnimaByType(type, frame, calls.OnFrame(), calls.OnEnd());
+    });
+}
+
+ClipWatch PlayClipByParam(GFrameAnimaController& clips, std::string_view type, FrameAnimaParamStu play) {
+    return Watched(false, [&](const ClipCalls& calls) {
+        play.finishCall = calls.OnEnd();
+        clips.PlayAnimaByParam(type, std::move(play));
     });
 }
 

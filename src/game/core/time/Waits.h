@@ -23,6 +23,7 @@
 
 class RoleBody;
 class GFrameAnimaController;
+struct FrameAnimaParamStu;
 
 // Seconds of the game's time step: the smoothed frame, times the pause and the bullet-time factor.
 RoutineWait GameSeconds(float seconds);
@@ -30,6 +31,11 @@ RoutineWait GameSeconds(float seconds);
 // Seconds of unscaled time, held by the pause exactly as the game's delayed calls are: a wait that is under way when
 // the game pauses stands still until it resumes, and one begun during the pause runs through it.
 RoutineWait HeldSeconds(float seconds);
+
+// Seconds counted as a timer of the game's behaviours counts them (GBehaviourExtension): the frame in which the wait
+// begins counts, where the other waits count from the next frame. On the game's time step, or unscaled and on through
+// the pause.
+RoutineWait TimerSeconds(float seconds, bool unscaled = false);
 
 // The frames at which a delayed call of the game in unscaled time, begun now and repeated every `interval` seconds,
 // would fire; each Next() waits for the next of them. It keeps what one wait overran for the next, and is held by the
@@ -39,7 +45,24 @@ class HeldBeat {
 public:
     explicit HeldBeat(float interval);
 
-    RoutineWait Next() const;
+    RoutineWait Next() const&;
+    // A beat that is a temporary of a co_await would be destroyed twice (see Routine.h): keep it in a local.
+    RoutineWait Next() const&& = delete;
+
+private:
+    struct Count;
+    std::shared_ptr<Count> count;
+};
+
+// The frames at which a timer of the game's behaviours (GBehaviourExtension), begun now and repeated every `interval`
+// seconds, would fire: the frame of the start counts, and what one wait overran is kept for the next. On the game's
+// time step, or unscaled and on through the pause.
+class TimerBeat {
+public:
+    explicit TimerBeat(float interval, bool unscaled = false);
+
+    RoutineWait Next() const&;
+    RoutineWait Next() const&& = delete;  // As for HeldBeat.
 
 private:
     struct Count;
@@ -86,6 +109,9 @@ ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state);
 ClipWatch PlayClipOnceByState(RoleBody& body, RoleState state, int frame);
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type);
 ClipWatch PlayClipOnce(GFrameAnimaController& clips, std::string_view type, int frame);
+
+// Plays the clip with the settings given, their frame call kept, and reports the end of the play.
+ClipWatch PlayClipByParam(GFrameAnimaController& clips, std::string_view type, FrameAnimaParamStu play);
 
 // Plays the clip of the state and the body's facing once, from its last frame to its first.
 ClipWatch PlayClipBackwardsByState(RoleBody& body, RoleState state);
