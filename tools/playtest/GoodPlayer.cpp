@@ -62,8 +62,9 @@ constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer
 // Frames in which the way to its goal must have grown shorter by so much, or it is held back.
 constexpr int blockedFrames = 90, jiggleFrames = 15;
 
-// In a fight it taps the skill button now and then, which casts once the charge is full.
-constexpr int skillTapFrames = 45;
+// In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button every
+// ten seconds, which fires every key item that it wears.
+constexpr int skillTapFrames = 45, keyItemTapFrames = 600;
 constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
@@ -695,4 +696,9 @@ void GoodPlayer::UseSkills(Fingers& fingers) {
         return node && node->ActiveInHierarchy() ? node : nullptr;
     };
     if (const auto skill = shown("hud/skill/main/box"); skill && frame % skillTapFrames == 0) fingers.TapNode(skill);
+    if (const auto keys = shown("hud/touchUI/main/keyItem/button");
+        keys && frame % keyItemTapFrames == skillTapFrames / 2) {
+        fingers.TapNode(keys);
+        ++keyItemsFired;
+    }
 }
