@@ -63,8 +63,8 @@ constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer
 constexpr int blockedFrames = 90, jiggleFrames = 15;
 
 // In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button every
-// ten seconds, which fires every key item that it wears.
-constexpr int skillTapFrames = 45, keyItemTapFrames = 600;
+// ten seconds, never in the same frame, which fires every key item that it wears.
+constexpr int skillTapFrames = 45, keyItemTapFrames = 600, keyItemTapFrame = 20;
 constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
@@ -292,9 +292,12 @@ void GoodPlayer::Play(Fingers& fingers) {
 Vector2 GoodPlayer::Take(Fingers& fingers, Vector2 feet, const Wanted& goods) {
     const Vector2 at = goods.at;
     const float distance = glm::distance(feet, at);
-    // At the vending machine the pick button buys, and goods are taken on contact anyway.
-    if (distance < reach && --pickWait <= 0 && !Scenes::Find<MachineBuild>()) {
-        fingers.TapNode(Button("main/pick"));
+    // At the vending machine the pick button buys, and goods are taken on contact anyway. The button shows only by
+    // what it can pick up; where it is hidden, a tap would land on what lies under it.
+    const Ref<Transform> pick = Button("main/pick");
+    if (distance < reach && --pickWait <= 0 && !Scenes::Find<MachineBuild>() && pick &&
+        pick->GetSceneObject()->ActiveInHierarchy()) {
+        fingers.TapNode(pick);
         pickWait = pickFrames;
     }
     ++triedFrames[goods.id];
@@ -696,9 +699,9 @@ void GoodPlayer::UseSkills(Fingers& fingers) {
         return node && node->ActiveInHierarchy() ? node : nullptr;
     };
     if (const auto skill = shown("hud/skill/main/box"); skill && frame % skillTapFrames == 0) fingers.TapNode(skill);
-    if (const auto keys = shown("hud/touchUI/main/keyItem/button");
-        keys && frame % keyItemTapFrames == skillTapFrames / 2) {
-        fingers.TapNode(keys);
+    if (const auto keyItem = shown("hud/touchUI/main/keyItem/button");
+        keyItem && frame % keyItemTapFrames == keyItemTapFrame) {
+        fingers.TapNode(keyItem);
         ++keyItemsFired;
     }
 }
