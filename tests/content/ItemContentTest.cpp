@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/ContentTest.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 
@@ -59,5 +60,30 @@ TEST_F(ContentTest, EveryPassiveSkillAndNumberSetIsAnItem) {
           "PassivitySkill017", "PassivitySkill018", "PassivitySkill019", "PassivitySkill020", "PassivitySkill021",
           "PassivitySkill022", "PassivitySkill025", "PassivitySkill027", "PassivitySkill028"}) {
         EXPECT_TRUE(used.contains(ComponentType::Find(kind))) << kind;
+    }
+}
+
+// Each skill that an item brings has its template, its row, its icon and its texts, and each row its template.
+TEST_F(ContentTest, EverySkillThatAnItemBringsHasItsTemplateRowIconAndTexts) {
+    std::set<std::string> brought;
+    for (const auto& [id, item] : ItemTemplates()) {
+        if (!item->ProSkillID().empty()) brought.insert(item->ProSkillID());
+    }
+    EXPECT_EQ(brought.size(), 8u);
+    std::set<std::string> rows;
+    for (const GProsthesisSkillJsonInfoItem& row : GAssetMgr::ProsthesisSkillJsonData().skillInfos) {
+        rows.insert(row.id);
+        EXPECT_GT(row.total, 0) << row.id;
+    }
+    EXPECT_EQ(rows, brought);
+    for (const std::string& id : rows) {
+        SCOPED_TRACE(id);
+        ExpectExists(Names::Template, "prefabs/prosthesisSkill/ProsthesisSkill_" + id, "skill table");
+        const Atlas* icons = Atlas::Load("atlas/uiSkill");
+        EXPECT_TRUE(icons && icons->Find(id)) << "no icon";
+        for (const char* language : {"CN", "EN"}) {
+            GAssetMgr::SetIntCode(language);
+            for (const char* part : {"_name", "_des"}) ExpectExists(Names::Text, "skill_" + id + part, language);
+        }
     }
 }

@@ -62,9 +62,9 @@ constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer
 // Frames in which the way to its goal must have grown shorter by so much, or it is held back.
 constexpr int blockedFrames = 90, jiggleFrames = 15;
 
-// In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button
-// more rarely, never in the same frame.
-constexpr int skillTapFrames = 45, keyItemTapFrames = 150, keyItemTapFrame = 20;
+// In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button every
+// ten seconds, never in the same frame, which fires every key item that it wears.
+constexpr int skillTapFrames = 45, keyItemTapFrames = 600, keyItemTapFrame = 20;
 constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
@@ -702,5 +702,6 @@ void GoodPlayer::UseSkills(Fingers& fingers) {
     if (const auto keyItem = shown("hud/touchUI/main/keyItem/button");
         keyItem && frame % keyItemTapFrames == keyItemTapFrame) {
         fingers.TapNode(keyItem);
+        ++keyItemsFired;
     }
 }

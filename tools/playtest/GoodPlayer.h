@@ -23,6 +23,7 @@ public:
 
     void Play(Fingers& fingers) override;
     std::string Doing() const override { return doing; }
+    int KeyItemsFired() const override { return keyItemsFired; }
 
 private:
     struct Bullet {
@@ -78,6 +79,7 @@ private:
     std::string doing;
 
     std::int64_t frame = 0;
+    int keyItemsFired = 0;
     std::map<int, Vector2> lastBulletPositions;
     std::map<int, std::int64_t> bulletsFirstSeen;  // The frame, by id.
     std::vector<Bullet> bullets;                   // Those that it has noticed.

@@ -13,4 +13,7 @@ public:
 
     // What it is about, for a report of where it got stuck.
     virtual std::string Doing() const { return {}; }
+
+    // How often it fired the key items that it wore.
+    virtual int KeyItemsFired() const { return 0; }
 };

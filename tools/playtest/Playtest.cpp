@@ -12,6 +12,9 @@
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/hub/Msg.h"
 #include "game/core/time/TimeCallCoroutine.h"
+#include "game/prosthesis/GProsthesisAbs.h"
+#include "game/prosthesisSkill/GProsthesisSkillMgr.h"
+#include "game/roles/PlayerRoleProperty.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/roles/RoleProperty.h"
 #include "game/ui/controls/UITouchUI.h"
@@ -81,6 +84,18 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
         for (const Ref<SceneObject> enemy : Util::ObjConvertObj<std::vector<Ref<SceneObject>>>(msg, 1)) {
             const Ref<RoleProperty> role = enemy ? enemy->GetComponent<RoleProperty>() : nullptr;
             if (role) ++met[role->RoleName()];
+        }
+    });
+    MessageCenter::RegisterResquest(Msg::RoleEquipPro, [this](const Payload& msg) {
+        const auto [item, package] = Msg::RoleEquipPro.Read(msg);
+        if (item && package && package->GetComponent<PlayerRoleProperty>()) ++fitted[item->ID];
+    });
+    // A cast casts every skill that can be.
+    MessageCenter::RegisterResquest(Msg::PlayerSkillTrigger, [this] {
+        const auto skills = RoleInfoMgr::GetProsthesisSkillMgr(RoleInfoMgr::GetMainPlayerID());
+        if (!skills) return;
+        for (const auto& skill : skills->GetAllProthesisSkills()) {
+            if (skill && skill->CanMagic()) ++cast[skill->ID];
         }
     });
     // A view is shot once it has settled.
@@ -174,6 +189,8 @@ RunReport Playtest::Run(std::uint32_t seed) {
     victory = death = false;
     roomsEntered = 0;
     met.clear();
+    fitted.clear();
+    cast.clear();
     shotsTaken.clear();
     viewsShot = 0;
     if (!StartFromTitle(seed, report)) return report;
@@ -228,6 +245,9 @@ RunReport Playtest::Run(std::uint32_t seed) {
 
     report.rooms = roomsEntered;
     report.met = met;
+    report.fitted = fitted;
+    report.cast = cast;
+    if (const int keys = style->KeyItemsFired()) report.cast["keys"] = keys;
     report.seconds = (Clock::Frame() - firstFrame) * Clock::fixedStep;
     hasher.Add(report.rooms);
     hasher.Add(Clock::Frame() - firstFrame);

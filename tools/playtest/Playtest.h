@@ -40,6 +40,8 @@ struct RunReport {
     std::map<std::string, int> objectNames, handlerNames;
     // The enemies that the waves brought, by kind.
     std::map<std::string, int> met;
+    // The items that the player fitted, by id, and what it cast: the skills by id, and "keys" for the key items.
+    std::map<std::string, int> fitted, cast;
 };
 
 class Playtest {
@@ -72,7 +74,7 @@ private:
     // Set by the hub.
     bool victory = false, death = false;
     int roomsEntered = 0;
-    std::map<std::string, int> met;
+    std::map<std::string, int> met, fitted, cast;
     std::int64_t lastProgressFrame = 0;
     std::set<std::string> shotsTaken;
     int framesInFight = 0;

@@ -15,6 +15,8 @@ std::string Line(const RunReport& report) {
                                 {"errors", report.errors}, {"hash", fmt::format("{:016x}", report.hash)}};
     if (!report.where.empty()) line["where"] = report.where;
     if (!report.met.empty()) line["met"] = report.met;
+    if (!report.fitted.empty()) line["fitted"] = report.fitted;
+    if (!report.cast.empty()) line["cast"] = report.cast;
     line["live"] = {{"objects", report.objects},
                     {"tweens", report.tweens},
                     {"timers", report.timers},

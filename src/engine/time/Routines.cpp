@@ -2,6 +2,7 @@
 
 #include "engine/base/Faults.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 // Stopping only marks an entry. Its coroutine is destroyed in the sweep after all have been resumed, when none runs.
 struct Routines::Entry {
@@ -16,6 +17,7 @@ struct Routines::Entry {
 
 std::vector<Routines::Entry> Routines::entries;  // In the order of their ids, so a child stands after its parent.
 RoutineId Routines::running;
+std::vector<Ref<Transform>> Routines::heldRoots;
 
 RoutineId Routines::Start(Component& owner, Routine routine) {
     return Launch(owner, std::move(routine), {});
@@ -56,15 +58,34 @@ int Routines::Count() {
     return std::ranges::count_if(entries, IsLive);
 }
 
+void Routines::Hold(Ref<Transform> root, bool held) {
+    std::erase_if(heldRoots, [&](const Ref<Transform>& held) { return !held || held == root; });
+    if (held && root) heldRoots.push_back(root);
+}
+
+bool Routines::IsHeld(Ref<Transform> root) {
+    return root && std::ranges::find(heldRoots, root) != heldRoots.end();
+}
+
+bool Routines::UnderHeld(const Entry& entry) {
+    if (heldRoots.empty()) return false;
+    for (Ref<Transform> node = entry.owner->GetTransform(); node; node = node->Parent()) {
+        if (std::ranges::find(heldRoots, node) != heldRoots.end()) return true;
+    }
+    return false;
+}
+
 void Routines::Resume() {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!IsLive(entries[i]) || entries[i].lastFrame == Clock::Frame()) continue;
+        if (!IsLive(entries[i]) || entries[i].lastFrame == Clock::Frame() || UnderHeld(entries[i])) continue;
         if (WaitIsOver(entries[i])) RunToNextWait(i);
     }
     // Conditions once more, for those that the first pass made true, such as the end of a child further down.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
-        if (!IsLive(entry) || entry.lastFrame == Clock::Frame() || !entry.routine.handle.promise().wait.until) continue;
+        if (!IsLive(entry) || entry.lastFrame == Clock::Frame() || !entry.routine.handle.promise().wait.until ||
+            UnderHeld(entry))
+            continue;
         if (WaitIsOver(entry)) RunToNextWait(i);
     }
     // Marked first, since whether a child lives depends on entries that the sweep may move.
@@ -84,6 +105,7 @@ bool Routines::WaitIsOver(Entry& entry) {
 
 void Routines::Reset() {
     entries.clear();
+    heldRoots.clear();
     running = {};
 }
 

@@ -3,9 +3,11 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/time/Routine.h"
 
 class Component;
+class Transform;
 
 class Routines {
 public:
@@ -13,6 +15,11 @@ public:
     static void Stop(RoutineId id);
     static bool IsRunning(RoutineId id);
     static int Count();
+
+    // While held, the routines of the components under `root` (its own too) wait where they are, and their time
+    // stands still.
+    static void Hold(Ref<Transform> root, bool held);
+    static bool IsHeld(Ref<Transform> root);
 
 private:
     friend class Engine;
@@ -30,7 +37,9 @@ private:
     static RoutineId Launch(Component& owner, Routine routine, RoutineId parent);
     static void RunToNextWait(std::size_t index);
     static bool WaitIsOver(Entry& entry);
+    static bool UnderHeld(const Entry& entry);
 
     static std::vector<Entry> entries;
+    static std::vector<Ref<Transform>> heldRoots;
     static RoutineId running;
 };

@@ -1,6 +1,7 @@
 #include "game/AI/AIBehaviour.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Routines.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/hub/Msg.h"
@@ -17,6 +18,7 @@ constexpr float greatBonus = 0.5f;
 constexpr Color greatTint = Color::FromHex(0xff9090);
 
 constexpr float freezeSeconds = 5;
+constexpr const char* freezeCall = "Freeze";
 
 template <class T>
 Ref<T> Companion(Ref<T>& cached, Ref<SceneMember> host) {
@@ -195,13 +197,25 @@ void AIBehaviour::ChangeRoleColor(Color color) {
 }
 
 void AIBehaviour::Freeze() {
+    if (!Alive() || std::exchange(frozen, true)) return;
     GetRoleAction()->AnimationPause();
-    TweenCom()->Pause("AttackTarget");
-    const auto thaw = [this] {
-        GetRoleAction()->AnimationPlay();
-        TweenCom()->Play("AttackTarget");
-    };
-    GTransformExtensions::DelayedCallTarget(this, freezeSeconds, thaw, Tween::endless);
+    TweenCom()->PauseAllDelayedCall();
+    Routines::Hold(GetTransform(), true);
+    frozenSpeedRate = AIProperty()->MoveSpeedRate();
+    AIProperty()->SetMoveSpeedRate(AIProperty()->MoveSpeedRate() - frozenSpeedRate);
+    movedBeforeFreeze = MotionCom()->CanMove();
+    MotionCom()->SetCanMove(false);
+    GTransformExtensions::DelayedCallName(this, freezeCall, freezeSeconds, [this] { Thaw(); });
+}
+
+void AIBehaviour::Thaw() {
+    if (!std::exchange(frozen, false)) return;
+    GTransformExtensions::KillTweenName(this, freezeCall);
+    Routines::Hold(GetTransform(), false);
+    AIProperty()->SetMoveSpeedRate(AIProperty()->MoveSpeedRate() + frozenSpeedRate);
+    if (movedBeforeFreeze) MotionCom()->SetCanMove(true);
+    TweenCom()->ResumeAllDelayedCall();
+    GetRoleAction()->AnimationPlay();
 }
 
 Vector3 AIBehaviour::GetShootPos(std::string_view childName) {

@@ -82,8 +82,10 @@ public:
     void ChangeEntitySpeed(float value) override;
     void ChangeRoleColor(Color color) override;
 
-    // Holds the body's clip for a few seconds.
+    // Holds the enemy where it stands for a few seconds: its clip, its walk, its routines and its delayed calls, and so
+    // its attacks. A second freeze meanwhile changes nothing, so that the enemy is let go in the end.
     void Freeze();
+    bool IsFrozen() const { return frozen; }
 
     // Takes a gun drawn from "data/RoleGunProb".
     void GetWeapon();
@@ -166,7 +168,10 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDisable() override { CancelDelayedCalls(); }
+    void OnDisable() override {
+        Thaw();
+        CancelDelayedCalls();
+    }
     void OnDestroy() override { ClearSelf(); }
 
     virtual void ScriptInit();
@@ -194,6 +199,7 @@ protected:
 
 private:
     void BecomeGreat();
+    void Thaw();
     void CancelDelayedCalls();
     void OnFollowFinish(const Payload& msg);
     void WalkToNearbyItem();
@@ -204,6 +210,9 @@ private:
     Routine CreateCoin();
 
     bool removeProWhenDead = true;
+    bool frozen = false;
+    float frozenSpeedRate = 0;  // Taken off the move speed rate while frozen.
+    bool movedBeforeFreeze = false;
     std::map<HitType, double> hitTypeDic;  // When each type last counted.
     Ref<Transform> emojiPos;
 

@@ -119,6 +119,7 @@ void AIBehaviour::Die() {
 }
 
 void AIBehaviour::ClearSelf() {
+    Thaw();
     StopAllRoutines();
     GBehaviourExtension::TimeCorRemoveAndStopAll(this);
     GBehaviourExtension::TimeCorRemoveAndStopAll(GetComponent<RoleProperty>());

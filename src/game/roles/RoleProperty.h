@@ -14,12 +14,14 @@ public:
 
     const std::string& RoleName() const { return roleName; }
     RoleTypeEnum RoleType() const { return roleType; }
+    void SetRoleType(RoleTypeEnum value) { roleType = value; }
     RoleSkinType SkinType() const { return skinType; }
     void SetSkinType(RoleSkinType value) { skinType = value; }
     RolePowerType PowerType() const { return powerType; }
     void SetPowerType(RolePowerType value) { powerType = value; }
 
     Ref<Transform> RoleCenterTarget() const { return roleCenterTarget; }
+    void SetRoleCenterTarget(Ref<Transform> target) { roleCenterTarget = target; }
     Vector3 RoleCenterPos() const { return roleCenterTarget ? roleCenterTarget->Position() : Vector3(0); }
     Vector3 RoleWorldPos() const { return GetTransform()->Position(); }
     void SetRoleWorldPos(Vector3 value) { GetTransform()->SetPosition(value); }

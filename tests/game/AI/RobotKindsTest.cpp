@@ -117,6 +117,15 @@ protected:
         return robots;
     }
 
+    // The first robot of the kind, just past the start of its first attack; none when it never attacks.
+    Ref<AIBehaviour> BringInMidAttack(const RobotKind& kind) {
+        const Ref<AIBehaviour> robot = Bring(kind).front();
+        const int before = kind.attacks(robot);
+        if (!StepUntil([&] { return kind.attacks(robot) > before; }, 8)) return nullptr;
+        StepSeconds(0.1f);
+        return robot;
+    }
+
     void Clear() {
         GameMgr::CleanAllEnemy();
         for (const Ref<BulletBase> bullet : Scenes::FindAll<BulletBase>()) {
@@ -170,10 +179,8 @@ TEST_F(RobotKindsTest, APauseInMidAttackChangesNothingButTheTime) {
     for (const RobotKind& kind : Kinds()) {
         if (!kind.firstAttack) continue;
         SCOPED_TRACE(kind.nameID);
-        const Ref<AIBehaviour> robot = Bring(kind).front();
-        const int before = kind.attacks(robot);
-        ASSERT_TRUE(StepUntil([&] { return kind.attacks(robot) > before; }, 8));
-        StepSeconds(0.1f);
+        const Ref<AIBehaviour> robot = BringInMidAttack(kind);
+        ASSERT_TRUE(robot) << "it never attacked";
 
         const Vector2 held = PositionOf(robot);
         const int heldAttacks = kind.attacks(robot);
@@ -187,6 +194,33 @@ TEST_F(RobotKindsTest, APauseInMidAttackChangesNothingButTheTime) {
 
         StepSeconds(2);
         EXPECT_TRUE(robot->GetRoleProperty()->Alive());
+        Kill(robot->GetRoleProperty());
+        Clear();
+    }
+}
+
+TEST_F(RobotKindsTest, AFreezeHoldsItWhereItStandsForFiveSecondsAndThenItFightsOn) {
+    for (const RobotKind& kind : Kinds()) {
+        if (!kind.firstAttack) continue;
+        SCOPED_TRACE(kind.nameID);
+        const Ref<AIBehaviour> robot = BringInMidAttack(kind);
+        ASSERT_TRUE(robot) << "it never attacked";
+
+        const Vector2 held = PositionOf(robot);
+        const int heldAttacks = kind.attacks(robot);
+        robot->Freeze();
+        StepSeconds(2.5f);
+        robot->Freeze();  // Makes it no longer.
+        StepSeconds(2.3f);
+        // Its neighbours may still push it a little.
+        EXPECT_THAT(PositionOf(robot), IsWithin(held, 0.2f));
+        EXPECT_LE(kind.attacks(robot), heldAttacks);
+
+        StepSeconds(0.6f);
+        EXPECT_FALSE(robot->IsFrozen());
+        if (kind.moves) {
+            EXPECT_TRUE(StepUntil([&] { return PositionOf(robot) != held; }, 8)) << "it stays where it was";
+        }
         Kill(robot->GetRoleProperty());
         Clear();
     }

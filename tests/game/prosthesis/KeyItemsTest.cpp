@@ -45,8 +45,12 @@ TEST_F(KeyItemsTest, EachKeyItemActsOnItsKeyAndOnItsButtonWhileWorn) {
          }},
         {"statueCore", [](KeyItemsTest&) { return [] { return Player()->GodMode(); }; }},
         {"decoyLens",
-         [](KeyItemsTest&) {
-             return [] { return static_cast<bool>(Scenes::FindObject("PassivityDrivingSkill003_Shadow")); };
+         [](KeyItemsTest& t) {
+             const auto enemy = t.Scout({1.5f, 0})->GetComponent<AIBehaviour>();
+             return [enemy] {
+                 const auto decoy = Scenes::FindObject("PassivityDrivingSkill003_Shadow");
+                 return decoy && enemy->GetAttackTarget() == decoy->GetTransform();
+             };
          }},
         {"ringBurst",
          [](KeyItemsTest&) {
@@ -70,6 +74,11 @@ TEST_F(KeyItemsTest, EachKeyItemActsOnItsKeyAndOnItsButtonWhileWorn) {
          [](KeyItemsTest& t) {
              const auto bullet = t.EnemyBullet({1, 0});
              return [bullet] { return bullet->Direct().x < 0 && bullet->castTag == ConstDefine::EnemyTag; };
+         }},
+        {"cryoPulse",
+         [](KeyItemsTest& t) {
+             const auto enemy = t.Scout({1.5f, 0})->GetComponent<AIBehaviour>();
+             return [enemy] { return enemy->IsFrozen(); };
          }},
         {"timeBrake",
          [](KeyItemsTest& t) {
@@ -104,9 +113,25 @@ TEST_F(KeyItemsTest, EachKeyItemActsOnItsKeyAndOnItsButtonWhileWorn) {
             EXPECT_TRUE(done());
             TakeOff(item);
             item->GetSceneObject()->Destroy();
+            for (const auto& enemy : LivingEnemies()) enemy->GetSceneObject()->Destroy();
             Step();
         }
     }
+}
+
+TEST_F(KeyItemsTest, ADecoyTakesTheAimOfTheEnemiesNearItForFiveSeconds) {
+    const auto enemy = Scout({2, 0})->GetComponent<AIBehaviour>();
+    const Vector2 spot = PositionOf(Player());
+    Fit(Give("decoyLens"));
+    PressKey(KeyCode::F);
+    const auto decoy = Scenes::FindObject("PassivityDrivingSkill003_Shadow");
+    ASSERT_TRUE(decoy);
+    EXPECT_EQ(enemy->GetAttackTarget(), decoy->GetTransform());
+    WalkTo(spot + Vector2(0, 0.8f));
+    EXPECT_THAT(enemy->GetAttackTarget()->Position(), IsWithin(spot, 0.01f)) << "it aims where you stood";
+    StepSeconds(5.2f);
+    EXPECT_FALSE(Scenes::FindObject("PassivityDrivingSkill003_Shadow"));
+    EXPECT_EQ(enemy->GetAttackTarget(), Player()->GetTransform());
 }
 
 TEST_F(KeyItemsTest, TheKeyStaysBoundUntilTheLastCopyOfThePlayerComesOff) {

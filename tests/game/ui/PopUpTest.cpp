@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/ui/inventory/InventoryNodes.h"
 #include "game/ui/popups/TextDesStu.h"
+#include "support/Screenshot.h"
 #include "support/ViewTest.h"
 
 using PopUpTest = ViewTest;
@@ -37,6 +39,27 @@ TEST_F(PopUpTest, ADescriptionHoldsItsTextAndStaysOnTheScreen) {
 
     Send("CloseDesInfo");
     EXPECT_FALSE(Shown("desInfo"));
+}
+
+TEST_F(PopUpTest, AWornItemsDescriptionShowsTheSkillItBringsBelowItsText) {
+    for (const char* language : {"CN", "EN"}) {
+        SCOPED_TRACE(language);
+        GAssetMgr::SetIntCode(language);
+        Send("ShowDesInfo", {Vector3(0), GAssetMgr::GetIntStr("goods_dampCoil_name"),
+                             GAssetMgr::GetIntStr("goods_dampCoil_des"), InventoryNodes::SkillsOf("dampCoil")});
+        ASSERT_TRUE(Shown("desInfo/skill"));
+        EXPECT_EQ(TextOf("desInfo/skill/text"), "\u3000\u3000" + GAssetMgr::GetIntStr("skill_8_des"));
+        EXPECT_EQ(Node("desInfo/skill/Image")->GetComponent<Image>()->GetSprite()->Name(), "8");
+        const Bounds back = RectOf("desInfo/back")->WorldBounds(), box = RectOf("desInfo/skill")->WorldBounds();
+        EXPECT_TRUE(back.Contains(box.min) && back.Contains(box.max));
+        EXPECT_LT(box.max.y, RectOf("desInfo/content")->WorldBounds().min.y + 0.01f) << "below the text";
+        if (const char* folder = std::getenv("SCRAPHEART_VIEW_PICTURES"))
+            Screenshot(std::filesystem::path(folder) / (std::string("skillDescription_") + language + ".png"));
+    }
+
+    Send("ShowDesInfo", {Vector3(0), GAssetMgr::GetIntStr("goods_drumMag_name"),
+                         GAssetMgr::GetIntStr("goods_drumMag_des"), InventoryNodes::SkillsOf("drumMag")});
+    EXPECT_FALSE(Shown("desInfo/skill")) << "an item without a skill";
 }
 
 TEST_F(PopUpTest, TheWorldTipTakesItsPlaceAndShapeFromTheMessageInEveryScene) {

@@ -2,6 +2,7 @@
 
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/roles/RoleProperty.h"
 #include "game/roles/animation/GDirectAnimaUtil.h"
 
 REGISTER_COMPONENT(Monster_1Action);
@@ -46,7 +47,9 @@ void Monster_1Action::StartRoll(Vector3 towards) {
 
 void Monster_1Action::Roll() {
     const Vector3 position = GetTransform()->Position();
-    GetTransform()->Translate(heading * moveSpeed * rollCarry * ConstDefine::GetDeltaTime());
+    const auto role = GetComponent<RoleProperty>();
+    const float rate = role ? role->MoveSpeedRate() : 1;  // A chill slows the roll, and a freeze holds it.
+    GetTransform()->Translate(heading * moveSpeed * rate * rollCarry * ConstDefine::GetDeltaTime());
 
     const Vector2 centre(massCenter ? massCenter->Position() : position);
     for (const Ref<Collider> wall : ColliderCalUtil::OverlapCircle(centre, wallReach, ConstDefine::Barrier2xLayer)) {

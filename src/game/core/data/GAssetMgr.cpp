@@ -52,6 +52,9 @@ struct Tables {
     GGoodsInfoJsonInfo goodsJsonInfoJsonData;
     Index<GGoodsInfoJsonInfoItem> goodsJsonInfoDic;
 
+    GProsthesisSkillJsonInfo prosthesisSkillJsonData;
+    Index<GProsthesisSkillJsonInfoItem> prosthesisSkillInfo;
+
     GRoleEntityJsonInfo roleEntityJsonData;
     Index<GEnemyEntityJsonInfoItem> enemyEntityJsonInfo;
     Index<GRoleEntityJsonInfoItem> playerEntityJsonInfo;
@@ -105,6 +108,13 @@ void LoadProsthesisData() {
          [] { tables.goodsJsonInfoDic.Build({&tables.goodsJsonInfoJsonData.goodsItem}, &GGoodsInfoJsonInfoItem::id); });
 }
 
+void LoadProsthesisSkillData() {
+    Load("data/ProsthesisSkillInfo", "ProsthesisSkillInfo file load fail", tables.prosthesisSkillJsonData, [] {
+        tables.prosthesisSkillInfo.Build({&tables.prosthesisSkillJsonData.skillInfos},
+                                         &GProsthesisSkillJsonInfoItem::id);
+    });
+}
+
 void LoadRoleEntityJsonInfoData() {
     Load("data/RoleInfo", "RoleInfo file load fail", tables.roleEntityJsonData, [] {
         constexpr auto key = &GRoleEntityJsonInfoItem::roleName;
@@ -128,6 +138,7 @@ void GAssetMgr::LoadAssetData() {
     LoadRoleGunProbData();
     LoadWeaponJsonInfoData();
     LoadProsthesisData();
+    LoadProsthesisSkillData();
     LoadRoleEntityJsonInfoData();
     Load("data/InternationalMobileData", missingTexts, tables.intData);
     intCode = GameMgr::LanguageCode();
@@ -195,6 +206,14 @@ const GWeaponJsonInfo& GAssetMgr::WeaponJsonInfoJsonData() {
 
 const GGoodsInfoJsonInfo& GAssetMgr::GoodsJsonInfoJsonData() {
     return tables.goodsJsonInfoJsonData;
+}
+
+const GProsthesisSkillJsonInfoItem* GAssetMgr::GetProsthesisSkillInfo(std::string_view key) {
+    return tables.prosthesisSkillInfo.Find(key);
+}
+
+const GProsthesisSkillJsonInfo& GAssetMgr::ProsthesisSkillJsonData() {
+    return tables.prosthesisSkillJsonData;
 }
 
 const std::string& GAssetMgr::IntCode() {

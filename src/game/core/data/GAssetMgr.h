@@ -25,12 +25,13 @@ public:
     static std::vector<GEnemyEntityJsonInfoItem> GetEnemyRoleEntityInfoList();  // In the table's order.
     static const GWeaponJsonInfoItem* GetWeaponInfo(std::string_view key);
     static const GGoodsInfoJsonInfoItem* GetGoodsInfo(std::string_view key);
-    static const GProsthesisSkillJsonInfoItem* GetProsthesisSkillInfo(std::string_view) { return nullptr; }
+    static const GProsthesisSkillJsonInfoItem* GetProsthesisSkillInfo(std::string_view key);
 
     // Whole tables; their lists are empty until they are loaded.
     static const GAssetPrefabJsonData& AssetPrefabJsonData();
     static const GWeaponJsonInfo& WeaponJsonInfoJsonData();
     static const GGoodsInfoJsonInfo& GoodsJsonInfoJsonData();
+    static const GProsthesisSkillJsonInfo& ProsthesisSkillJsonData();
 
     // The current language: "CN" or "EN".
     static const std::string& IntCode();

@@ -53,6 +53,14 @@ void GGoodsInfoJsonInfo::Describe(Fields<GGoodsInfoJsonInfo>& fields) {
     fields.Add("goodsItem", &GGoodsInfoJsonInfo::goodsItem);
 }
 
+void GProsthesisSkillJsonInfoItem::Describe(Fields<GProsthesisSkillJsonInfoItem>& fields) {
+    fields.Add("id", &GProsthesisSkillJsonInfoItem::id).Add("total", &GProsthesisSkillJsonInfoItem::total);
+}
+
+void GProsthesisSkillJsonInfo::Describe(Fields<GProsthesisSkillJsonInfo>& fields) {
+    fields.Add("skillInfos", &GProsthesisSkillJsonInfo::skillInfos);
+}
+
 void GRoleEntityJsonInfoItem::Describe(Fields<GRoleEntityJsonInfoItem>& fields) {
     fields.Add("roleName", &GRoleEntityJsonInfoItem::roleName)
         .Add("heartNum", &GRoleEntityJsonInfoItem::heartNum)

@@ -110,12 +110,22 @@ struct GRoleEntityJsonInfo {
     std::vector<GRoleEntityJsonInfoItem> playerInfos;
 };
 
-// ---- Rows that no table holds yet
+// ---- "data/ProsthesisSkillInfo": the active skills that items bring
 
 struct GProsthesisSkillJsonInfoItem {
-    std::string id;
-    int total = 0;
+    static void Describe(Fields<GProsthesisSkillJsonInfoItem>& fields);
+
+    std::string id;  // As in "prefabs/prosthesisSkill/ProsthesisSkill_<id>".
+    int total = 0;   // Its levels.
 };
+
+struct GProsthesisSkillJsonInfo {
+    static void Describe(Fields<GProsthesisSkillJsonInfo>& fields);
+
+    std::vector<GProsthesisSkillJsonInfoItem> skillInfos;
+};
+
+// ---- Rows that no table holds yet
 
 struct GRoleFrameAnimaJsonInfoItem {
     std::string type;

@@ -37,6 +37,7 @@ constexpr float stillGuardSeconds = 3;
 constexpr float stillDistance = 0.001f;  // Squared world units that count as a step.
 
 constexpr float decoySeconds = 5;
+constexpr float decoyReach = 10;  // The enemies within it turn their fire to the decoy.
 constexpr const char* decoyName = "PassivityDrivingSkill003_Shadow";
 constexpr Color decoyTint{0.55f, 1, 0.95f, 0.7f};
 
@@ -135,11 +136,42 @@ Routine PassivityDrivingSkill003::Decoy() {
         decoyBox->SetOffset(box->Offset());
         decoyBox->SetTrigger(true);
     }
+    // A role that enemies aim at as at the wearer, and that nothing can hurt.
+    const auto role = decoy->AddComponent<RoleProperty>();
+    role->SetRoleType(rolePro->RoleType());
+    role->SetHeartMax(1);
+    role->SetHeart(1);
+    role->SetGodMode(true);
+    const auto center = SceneObject::Create("center", decoy->GetTransform());
+    center->GetTransform()->SetPosition(rolePro->RoleCenterPos());
+    role->SetRoleCenterTarget(center->GetTransform());
+
+    std::vector<Ref<AIBehaviour>> drawn;
+    for (const auto& enemy : Scenes::FindAll<AIBehaviour>()) {
+        const auto property = enemy->GetRoleProperty();
+        if (!property || !property->Alive() || enemy->TargetTag() != ConstDefine::PlayerTag ||
+            Util::DistanceReal(enemy->GetTransform()->Position(), decoy->GetTransform()->Position()) >= decoyReach)
+            continue;
+        drawn.push_back(enemy);
+    }
+
     const auto batch = changes.Open();
-    changes[batch].OnTakeBack(decoy, [decoy] { decoy->Destroy(); });
+    changes[batch].OnTakeBack(decoy, [decoy, drawn, wearer = rolePro] {
+        for (const auto& enemy : drawn) {
+            if (enemy && enemy->GetAttackTarget() == decoy->GetTransform()) enemy->SetAttackRoleTarget(wearer);
+        }
+        decoy->Destroy();
+    });
     AudioMgr::PlayOneShoot("keyItemDecoy");
 
-    co_await HeldSeconds(decoySeconds);
+    // Held to it all along, since a search of theirs would find the wearer again.
+    for (float left = decoySeconds; left > 0 && decoy; left -= HeldStep()) {
+        for (const auto& enemy : drawn) {
+            if (enemy && enemy->GetRoleProperty()->Alive() && enemy->GetAttackTarget() != decoy->GetTransform())
+                enemy->SetAttackRoleTarget(role);
+        }
+        co_await NextFrame();
+    }
     changes.TakeBack(batch);
 }
 

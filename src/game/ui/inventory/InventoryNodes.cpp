@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/hub/Msg.h"
+#include "game/prosthesis/GProsthesisAbs.h"
 #include "game/roles/RoleInfoMgr.h"
 #include "game/ui/hud/UIManager.h"
 
@@ -37,11 +38,18 @@ void InventoryNodes::ShowDescription(const std::string& goodsId, Vector3 positio
     if (!GAssetMgr::GetGoodsInfo(goodsId)) return;
     const std::string name = NameOf(goodsId), description = GAssetMgr::GetIntStr("goods_" + goodsId + "_des");
     if (withSkills) {
-        const std::vector<std::string> skills;
-        Msg::ShowDesInfo.Send(position, name, description, skills);
+        Msg::ShowDesInfo.Send(position, name, description, SkillsOf(goodsId));
     } else {
         Msg::ShowDesInfo.Send(position, name, description);
     }
+}
+
+std::vector<std::string> InventoryNodes::SkillsOf(const std::string& goodsId) {
+    const GAssetPrefabInfo* asset = GAssetMgr::GetProAssetData(goodsId);
+    const Ref<SceneObject> root = asset ? Templates::Load(asset->prefabPath) : nullptr;
+    const Ref<GProsthesisAbs> item = root ? root->GetComponent<GProsthesisAbs>() : nullptr;
+    if (!item || item->ProSkillID().empty()) return {};
+    return {item->ProSkillID()};
 }
 
 void InventoryNodes::CloseDescription() {

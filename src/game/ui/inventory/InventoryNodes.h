@@ -20,8 +20,9 @@ public:
 
     static std::string NameOf(const std::string& goodsId);
 
-    // Opens the description pop-up, if the goods table has the id. A worn item's also lists its skills, of which the
-    // items have none so far.
+    // Opens the description pop-up, if the goods table has the id. A worn item's also lists its skills.
     static void ShowDescription(const std::string& goodsId, Vector3 position, bool withSkills = false);
+    // The active skill that the item brings, if any.
+    static std::vector<std::string> SkillsOf(const std::string& goodsId);
     static void CloseDescription();
 };

@@ -48,6 +48,8 @@ void UIDesInfo::OnShow(const Payload& msg) {
     const auto [position, name, description, skills] = show.Read(msg);
     SetVisible(position);
     SetText(description, name);
+    for (const auto box : skillDesTrans) box->SetActive(false);
+    SetSkillDes(skills);
     UpdateBlackView();
     PopUps::KeepOnScreen(*GetTransform(), *blackTrans);
 }

@@ -1,5 +1,6 @@
-// An item's name and description, beside a slot of another view. "ShowDesInfo" [position, name, description] shows it
-// and "CloseDesInfo" hides it. The position is the middle of its upper edge.
+// An item's name and description, beside a slot of another view. "ShowDesInfo" [position, name, description] shows it,
+// with a box below for each skill whose id follows, and "CloseDesInfo" hides it. The position is the middle of its
+// upper edge.
 #pragma once
 
 #include "engine/ui/Label.h"
