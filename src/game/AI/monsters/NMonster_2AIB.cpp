@@ -1,5 +1,6 @@
 #include "game/AI/monsters/NMonster_2AIB.h"
 
+#include "engine/physics/Physics.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/core/time/Waits.h"
@@ -11,6 +12,7 @@ REGISTER_COMPONENT(NMonster_2AIB_Child);
 namespace {
 
 constexpr float shootingRange = 6;  // Squared.
+constexpr LayerMask coverLayers = ConstDefine::Barrier2xLayer | 1 << ConstDefine::BulBarrierLayer;
 constexpr float attackRest = 2;
 constexpr float stepRest = 1;
 constexpr float tipToAttack = 1;
@@ -50,8 +52,12 @@ void NMonster_2AIB::Describe(Fields<NMonster_2AIB>& fields) {
     fields.Inherit<AIBehaviour>().Add("smokePos", &NMonster_2AIB::smokePos);
 }
 
+// Only with nothing between them: rings laid against a wall break on it, and a stomper that stood waiting behind
+// one would stand there for as long as the player did, its body in the face of the wall, out of reach of any shot.
 bool NMonster_2AIB::WillShoot() {
-    return attackTarget && Util::Distance(AIProperty()->RoleCenterPos(), attackTarget->RoleCenterPos()) < shootingRange;
+    if (!attackTarget) return false;
+    if (Util::Distance(AIProperty()->RoleCenterPos(), attackTarget->RoleCenterPos()) >= shootingRange) return false;
+    return !Physics::FirstOnLine(Vector2(Position()), Vector2(attackTarget->GetTransform()->Position()), coverLayers);
 }
 
 void NMonster_2AIB::BeFoundTarget() {

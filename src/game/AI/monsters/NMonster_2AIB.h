@@ -27,7 +27,7 @@ public:
     // The rings grow with it: 15, 20 or 30 shots.
     void SetAngerLevel(AngerLevel level) override;
 
-    // Whether the target is near enough to attack.
+    // Whether the target is near enough to attack, with no wall or cover between them.
     bool WillShoot();
     // Ten shots that pop up one after another between it and the target.
     void CreateBullet();

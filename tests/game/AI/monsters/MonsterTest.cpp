@@ -1,4 +1,5 @@
 // The monsters in the sorting hall, whose middle is open floor, brought in as waves bring them.
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
@@ -277,6 +278,21 @@ TEST_F(MonsterTest, TheStalkerDoesNotAimThroughAWall) {
 }  // namespace
 
 namespace {
+
+// Across the furnace's chimney from the player, near enough to attack but for the wall: it goes round, and lays
+// its rings only where nothing stands between them.
+TEST_F(MonsterTest, TheStomperGoesRoundAWallInsteadOfWaitingBehindIt) {
+    constexpr int furnaceRows = 13;
+    EnterRoom("room_12");
+    PlacePlayer(Cell(9, 2, furnaceRows));
+    const Ref<AIBehaviour> stomper = BringWaveEnemy("stomper", Cell(9, 9, furnaceRows));
+    const auto weapon = stomper->GetComponent<NMonster2Weapon>();
+
+    ASSERT_TRUE(StepUntil([&] { return weapon->attackTip->IsPlaying(); }, 40)) << "it never comes round";
+    const Vector2 feet = stomper->GetTransform()->Position();
+    EXPECT_FALSE(Physics::FirstOnLine(feet, Vector2(Player()->GetTransform()->Position()), ConstDefine::Barrier2xLayer))
+        << "it attacks through the chimney from (" << feet.x << ", " << feet.y << ")";
+}
 
 // Nothing in a fight asks for these; a stomper that did would bring them about so.
 TEST_F(MonsterTest, TheStompersSummonBringsAHatchlingThatDiesFiveSecondsLaterAndItsShotsPopUp) {
