@@ -53,14 +53,15 @@ TEST_F(ContentTest, WhatLiesAboutToBeTakenIsGoods) {
     EXPECT_GT(goods, 20);
 }
 
-// The tests that run across a family of enemies find a new kind through its family.
-TEST_F(ContentTest, EveryEnemyOfTheAssetTableHasAFamily) {
-    for (const GAssetPrefabInfo& row : GAssetMgr::AssetPrefabJsonData().roleInfos) {
-        if (GAssetMgr::GetPlayerRoleEntityInfo(row.nameID)) continue;
-        EXPECT_TRUE(EnemyFamilies().contains(row.nameID)) << row.nameID << " has no family in EnemyKinds.h";
+// The tests that run across the kinds of enemies expect of each what its row says.
+TEST_F(ContentTest, EveryEnemyOfTheAssetTableHasARowOfExpectations) {
+    const std::vector<std::string> enemies = EnemyIdsOfAssetTable();
+    EXPECT_GT(enemies.size(), 20u);
+    for (const std::string& id : enemies) {
+        EXPECT_TRUE(GAssetMgr::GetEnemyRoleEntityInfo(id)) << id << " is not an enemy";
+        EXPECT_TRUE(EnemyKindRow(id)) << id << " has no row in EnemyKinds.h";
     }
-    for (const auto& [kind, family] : EnemyFamilies()) {
-        EXPECT_TRUE(std::ranges::count(GAssetMgr::AssetPrefabJsonData().roleInfos, kind, &GAssetPrefabInfo::nameID))
-            << kind << " is not in the asset table";
+    for (const EnemyKind& kind : EnemyKindRows()) {
+        EXPECT_TRUE(std::ranges::count(enemies, kind.id)) << kind.id << " is not an enemy of the asset table";
     }
 }

@@ -1,6 +1,7 @@
 #include "content/ContentTest.h"
 #include "engine/render/Atlas.h"
 #include "game/core/data/GAtlasSpriteLoad.h"
+#include "game/prosthesis/GGoodsBase.h"
 #include "game/roles/RoleProperty.h"
 #include "game/weapon/GWeaponBase.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 class TableContentTest : public ContentTest {
 protected:
-    // The row and the `Holder` of its template must agree on every field that both have.
+    // The baker makes the rows from the templates; the row and the `Holder` of its template, as the game loads it, must
+    // agree on every field that both have, which catches a default that the template leaves unsaid.
     template <class Holder, class Row>
     static void ExpectAgreement(Row row, const std::string& key, const GAssetPrefabInfo* asset) {
         ASSERT_TRUE(asset) << key << " has no row in data/AssetInfo";
@@ -19,9 +21,14 @@ protected:
         FieldList columns;
         ListFields(row, columns);
         int compared = 0;
+        // Where the table names a number otherwise.
+        const std::map<std::string_view, std::string_view> renamed = {
+            {"bulletOriLimit", "bulletLimit"}, {"indGun", "ind"}, {"id", "ID"}};
         for (const FieldEntry& column : columns) {
+            const auto other = renamed.find(column.name);
+            const std::string_view name = other == renamed.end() ? std::string_view(column.name) : other->second;
             for (const FieldEntry& field : FieldsOf(*holder)) {
-                if (field.name != column.name) continue;
+                if (field.name != name) continue;
                 EXPECT_EQ(Shown(column), Shown(field)) << asset->prefabPath << ": " << column.name;
                 ++compared;
             }
@@ -85,9 +92,13 @@ TEST_F(TableContentTest, GunsAndRolesAgreeWithTheirTemplates) {
     }
 }
 
-TEST_F(TableContentTest, WhatIsSoldHasAPrice) {
+TEST_F(TableContentTest, WhatIsSoldHasThePriceOfItsTemplate) {
     for (const auto* rows : {&assets.proInfos, &assets.goodsInfos}) {
-        for (const GAssetPrefabInfo& row : *rows) EXPECT_TRUE(GAssetMgr::GetGoodsInfo(row.nameID)) << row.nameID;
+        for (const GAssetPrefabInfo& row : *rows) {
+            const auto* price = GAssetMgr::GetGoodsInfo(row.nameID);
+            EXPECT_TRUE(price) << row.nameID;
+            if (price) ExpectAgreement<GGoodsBase>(*price, row.nameID, &row);
+        }
     }
 }
 

@@ -118,6 +118,52 @@ TEST_F(BakeTest, MergesTheFilesOfATable) {
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "c.json: 'Table/texts/x' clashes", Bake().errors.at(0));
 }
 
+TEST_F(BakeTest, MakesTheRowsOfRolesGunsAndGoodsFromTheirTemplates) {
+    Write("data/AssetInfo/a.json", R"({
+      "roleInfos": [{"nameID": "rat", "prefabPath": "prefabs/rat"}, {"nameID": "hero", "prefabPath": "prefabs/hero"}],
+      "gunInfos": [{"nameID": "pea", "prefabPath": "prefabs/pea"}],
+      "proInfos": [{"nameID": "cog", "prefabPath": "prefabs/cog"}]})");
+    Write("prefabs/enemy.json", R"({"components": {"EnemyRoleProperty": {"moveSpeed": 3, "friction": 2}}})");
+    Write("prefabs/rat.json", R"({"extends": "prefabs/enemy", "components": {
+      "EnemyRoleProperty": {"roleName": "rat", "enemyType": "SPECIAL", "heartNum": 4, "friction": null}}})");
+    Write("prefabs/hero.json", R"({"components": {"PlayerRoleProperty": {"roleName": "hero", "heartNum": 9}}})");
+    Write("prefabs/pea.json", R"({"components": {"BoxCollider": {}, "IndWeaponBase#2": {
+      "gunID": "pea", "ind": true, "bulletLimit": 99, "bulletCount": 99, "recoil": 1}}})");
+    Write("prefabs/cog.json", R"({"components": {"PassivitySkillProp": {"ID": "cog", "price": 7}}})");
+    // A row by hand may add to its template, and stands after the made ones.
+    Write("data/GoodsInfo/a.json", R"({"goodsItem": [{"id": "old", "price": 1}, {"id": "cog", "price": 7}, {}]})");
+    Write("data/RoleInfo/a.json", R"({"enemyInfos": [{"roleName": "rat", "shieldNum": 2}]})");
+    ASSERT_TRUE(Bake().errors.empty());
+
+    EXPECT_EQ(Baked("data/RoleInfo.json"), R"({
+      "enemyInfos": [{"roleName": "rat", "enemyType": 1, "heartNum": 4, "moveSpeed": 3, "shieldNum": 2}],
+      "playerInfos": [{"roleName": "hero", "heartNum": 9}]})"_json);
+    EXPECT_EQ(Baked("data/WeaponInfo.json"),
+              R"({"guns": [{"gunID": "pea", "bulletOriLimit": 99, "indGun": true}]})"_json);
+    EXPECT_EQ(Baked("data/GoodsInfo.json"),
+              R"({"goodsItem": [{"id": "cog", "price": 7}, {"id": "old", "price": 1}, {}]})"_json);
+
+    const struct {
+        std::string file, text, expected;
+    } mistakes[] = {
+        {"data/RoleInfo/a.json", R"({"enemyInfos": [{"roleName": "rat", "heartNum": 5}]})",
+         "RoleInfo: the row of \"rat\" gives \"heartNum\": 5, its template 4"},
+        {"prefabs/cog.json", R"({"components": {"PassivitySkillProp": {"ID": "cog"}}})",
+         "cog.json: gives no \"price\""},
+        {"prefabs/pea.json", R"({"components": {"IndWeaponBase": {"gunID": "bean"}}})",
+         "pea.json: no component gives \"gunID\": \"pea\""},
+        {"prefabs/hero.json", R"({"extends": "prefabs/nobody"})", "hero.json: no template \"prefabs/nobody\""},
+    };
+    for (const auto& [file, text, expected] : mistakes) {
+        const std::string before = ReadFile(content / file);
+        Write(file, text);
+        const auto errors = Bake().errors;
+        ASSERT_EQ(errors.size(), 1u) << expected;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, expected, errors[0]);
+        Write(file, before);
+    }
+}
+
 TEST_F(BakeTest, TracksPutAPartWhereTheirKeysSay) {
     const std::pair<std::string, std::vector<int>> clips[] = {
         {"once b_GO 5 bot\n head x 0 20 0 linear", {0, 10, 20, 10, 0}},

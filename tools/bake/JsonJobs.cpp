@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "bake/MadeRows.h"
+
 namespace bake {
 namespace {
 
@@ -43,6 +45,12 @@ Json ReadJson(const fs::path& file) {
     }
 }
 
+Json ReadTable(const std::vector<fs::path>& files, const std::string& name) {
+    Json whole;
+    for (const auto& file : files) Merge(whole, ReadJson(file), file, name);
+    return whole;
+}
+
 std::vector<Job> JsonJobs(const fs::path& content) {
     std::map<fs::path, std::vector<fs::path>> sources;
     for (const char* folder : {"prefabs", "scenes", "data"}) {
@@ -53,11 +61,19 @@ std::vector<Job> JsonJobs(const fs::path& content) {
         }
     }
 
+    const bool hasAssets = !FilesIn(content / "data/AssetInfo", ".json").empty();
+    for (const fs::path& table : MadeTablePaths()) {
+        if (hasAssets) sources[table];
+    }
+
     std::vector<Job> jobs;
     for (const auto& [path, files] : sources) {
-        jobs.push_back({path.generic_string(), files, [path = path, files = files] {
-                            Json whole;
-                            for (const auto& file : files) Merge(whole, ReadJson(file), file, path.stem().string());
+        const bool isMade = HasMadeRows(path);
+        std::vector<fs::path> inputs = files;
+        if (isMade) std::ranges::copy(MadeRowSources(content), std::back_inserter(inputs));
+        jobs.push_back({path.generic_string(), inputs, [path = path, files = files, content, isMade] {
+                            Json whole = ReadTable(files, path.stem().string());
+                            if (isMade) AddMadeRows(whole, content, path);
                             return std::vector<Output>{{path.generic_string(), whole.dump()}};
                         }});
     }

@@ -49,3 +49,12 @@ void AdLogError(const std::string& line);
 
 // Sends the message, with an empty payload, only when called on the record's own thread.
 void AdNotify(const AdEntity& entity, const Message<>& message);
+
+// A listener of the advert service that answers for one advert record.
+template <class Interface>
+class AdListener : public Interface {
+public:
+    explicit AdListener(std::shared_ptr<AdEntity> entity) : entity(std::move(entity)) {}
+
+    const std::shared_ptr<AdEntity> entity;
+};

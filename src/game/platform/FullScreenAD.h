@@ -13,28 +13,24 @@ public:
     static void ShowFullScreenVideoAd(const std::shared_ptr<AdEntity>& entity);
     static void LogMediationInfo(const std::shared_ptr<AdEntity>& entity);
 
-    class FullScreenVideoAdListener : public IAdvertLoadListener {
+    class FullScreenVideoAdListener : public AdListener<IAdvertLoadListener> {
     public:
-        explicit FullScreenVideoAdListener(std::shared_ptr<AdEntity> entity) : entity(std::move(entity)) {}
+        using AdListener::AdListener;
         void OnError(int code, const std::string& message) override;
         void OnAdLoad(std::shared_ptr<IVideoAdvert> advert) override;
         void OnVideoCached() override;
         void OnVideoCached(std::shared_ptr<IVideoAdvert>) override {}
-
-        const std::shared_ptr<AdEntity> entity;
     };
 
-    class FullScreenAdInteractionListener : public IAdvertShowListener {
+    class FullScreenAdInteractionListener : public AdListener<IAdvertShowListener> {
     public:
-        explicit FullScreenAdInteractionListener(std::shared_ptr<AdEntity> entity) : entity(std::move(entity)) {}
+        using AdListener::AdListener;
         void OnAdShow() override;
         void OnAdVideoBarClick() override;
         void OnAdClose() override;
         void OnVideoComplete() override;
         void OnSkippedVideo() override;
         void OnVideoError() override;
-
-        const std::shared_ptr<AdEntity> entity;
     };
 };
 

@@ -14,20 +14,18 @@ public:
     static void ShowReward(const std::shared_ptr<AdEntity>& entity);
     static void LogMediationInfo(const std::shared_ptr<AdEntity>& entity);
 
-    class RewardVideoAdListener : public IAdvertLoadListener {
+    class RewardVideoAdListener : public AdListener<IAdvertLoadListener> {
     public:
-        explicit RewardVideoAdListener(std::shared_ptr<AdEntity> entity) : entity(std::move(entity)) {}
+        using AdListener::AdListener;
         void OnError(int code, const std::string& message) override;
         void OnAdLoad(std::shared_ptr<IVideoAdvert> advert) override;
         void OnVideoCached() override;
         void OnVideoCached(std::shared_ptr<IVideoAdvert> advert) override;
-
-        const std::shared_ptr<AdEntity> entity;
     };
 
-    class RewardAdInteractionListener : public IAdvertShowListener {
+    class RewardAdInteractionListener : public AdListener<IAdvertShowListener> {
     public:
-        explicit RewardAdInteractionListener(std::shared_ptr<AdEntity> entity) : entity(std::move(entity)) {}
+        using AdListener::AdListener;
         void OnAdShow() override;
         void OnAdVideoBarClick() override;
         void OnAdClose() override;
@@ -36,13 +34,11 @@ public:
         void OnVideoError() override;
         // Only a valid reward revives; an invalid one is logged.
         void OnRewardArrived(bool valid, int rewardType, const std::string& extra) override;
-
-        const std::shared_ptr<AdEntity> entity;
     };
 
-    class RewardAgainAdInteractionListener : public IAdvertShowListener {
+    class RewardAgainAdInteractionListener : public AdListener<IAdvertShowListener> {
     public:
-        explicit RewardAgainAdInteractionListener(std::shared_ptr<AdEntity> entity) : entity(std::move(entity)) {}
+        using AdListener::AdListener;
         void OnAdShow() override;
         void OnAdVideoBarClick() override;
         void OnAdClose() override;
@@ -50,8 +46,6 @@ public:
         void OnSkippedVideo() override;
         void OnVideoError() override;
         void OnRewardArrived(bool valid, int rewardType, const std::string& extra) override;
-
-        const std::shared_ptr<AdEntity> entity;
     };
 
     class RewardAdPlayAgainController : public IAdvertPlayAgainController {

@@ -1,3 +1,4 @@
+#include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
 #include "game/AI/gun/NormalGunAIB.h"
 #include "game/AStar/AStarMgr.h"
@@ -6,17 +7,6 @@
 #include "game/prosthesis/CoinEntity.h"
 
 namespace {
-
-struct GunRobot {
-    const char* prefab;
-    bool special;  // Brought by a trap point, not by a wave.
-    int fewestCoins, mostCoins;
-    bool dropsGun;
-};
-
-void PrintTo(const GunRobot& robot, std::ostream* out) {
-    *out << robot.prefab;
-}
 
 // In the sorting hall, the player stands behind a crate and the robot comes in below it.
 class SortingHallTest : public EnemyRoomTest {
@@ -29,15 +19,16 @@ protected:
         PlacePlayer(Cell(4.5f, 2, hallRows));
     }
 
-    Ref<AIBehaviour> Bring(const GunRobot& robot) {
-        const Vector2 below = Cell(4.5f, 6, hallRows);
-        return robot.special ? BringTrapEnemy(robot.prefab, below) : BringWaveEnemy(robot.prefab, below, Gun(robot));
+    Ref<AIBehaviour> Bring(const EnemyKind& kind, Vector2 at,
+                           const std::function<void(Ref<AIBehaviour>)>& prepare = nullptr) {
+        return kind.special ? BringTrapEnemy(kind.id, at, prepare) : BringWaveEnemy(kind.id, at, Gun(kind), prepare);
     }
 
-    static std::string Gun(const GunRobot& robot) {
-        return Templates::Load(std::string("prefabs/enemy/") + robot.prefab)
-            ->GetComponent<NormalGunAIB>()
-            ->gunAssetPath;
+    // The gun that a robot of the waves is given, or none for one with a weapon of its own.
+    static std::string Gun(const EnemyKind& kind) {
+        const auto robot =
+            Templates::Load(GAssetMgr::GetRoleAssetData(kind.id)->prefabPath)->GetComponent<NormalGunAIB>();
+        return robot ? robot->gunAssetPath : "";
     }
 
     static int CoinsAbout() { return std::ssize(Scenes::FindAll<CoinEntity>()); }
@@ -49,11 +40,12 @@ protected:
     }
 };
 
-class GunRobotTest : public SortingHallTest, public testing::WithParamInterface<GunRobot> {};
+class GunRobotTest : public SortingHallTest, public testing::WithParamInterface<EnemyKind> {};
 
 TEST_P(GunRobotTest, WakesGetsRoundCoverKeepsFiringForAMinuteAndDiesOnce) {
-    const GunRobot robot = GetParam();
-    const Ref<AIBehaviour> enemy = Bring(robot);
+    const EnemyKind robot = GetParam();
+    const EnemyKind::Loot loot = *robot.loot;
+    const Ref<AIBehaviour> enemy = Bring(robot, Cell(4.5f, 6, hallRows));
     const Ref<RoleProperty> role = enemy->GetRoleProperty();
     EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 1);
 
@@ -69,9 +61,9 @@ TEST_P(GunRobotTest, WakesGetsRoundCoverKeepsFiringForAMinuteAndDiesOnce) {
     StepSeconds(1);
     EXPECT_EQ(std::ranges::count(dead, role), 1);
     EXPECT_EQ(GGameState::CurrentRoomEnemySum(), 0);
-    EXPECT_GE(CoinsAbout() - coinsBefore, robot.fewestCoins);
-    EXPECT_LT(CoinsAbout() - coinsBefore, std::max(robot.mostCoins, robot.fewestCoins + 1));
-    EXPECT_EQ(FreeGuns().size(), robot.dropsGun ? 1u : 0u);
+    EXPECT_GE(CoinsAbout() - coinsBefore, loot.fewestCoins);
+    EXPECT_LT(CoinsAbout() - coinsBefore, std::max(loot.mostCoins, loot.fewestCoins + 1));
+    EXPECT_EQ(FreeGuns().size(), loot.dropsGun ? 1u : 0u);
     enemy->StopFollow();
     EXPECT_EQ(enemy->GetRoleState(), RoleState::DEAD);
 }
@@ -122,17 +114,13 @@ TEST_F(SortingHallTest, TheWardensGunFallsFreeAndServesThePlayerWithItsOwnReserv
 
 TEST_F(SortingHallTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
     for (const bool roomGoes : {true, false}) {
-        for (const char* kind : {"scout", "trooper", "bulwark", "hopper", "warden", "turret", "snare"}) {
-            SCOPED_TRACE(fmt::format("{} {}", kind, roomGoes ? "room" : "target"));
+        for (const EnemyKind& kind : EnemyKinds([](const EnemyKind& kind) {
+                 return kind.family == EnemyFamily::Gun || kind.family == EnemyFamily::Trap;
+             })) {
+            SCOPED_TRACE(fmt::format("{} {}", kind.id, roomGoes ? "room" : "target"));
             SetUp();
             PlacePlayer(Cell(9, 4, hallRows));
-            const std::string prefab = kind;
-            const Vector2 near = PositionOf(Player()) + Vector2(1.2f, -0.6f);
-            if (prefab == "warden" || prefab == "turret" || prefab == "snare") {
-                BringTrapEnemy(prefab, prefab == "snare" ? PositionOf(Player()) + Vector2(0.6f, -0.3f) : near);
-            } else {
-                BringWaveEnemy(prefab, near, Gun({kind}));
-            }
+            Bring(kind, PositionOf(Player()) + (kind.closeIn ? Vector2(0.6f, -0.3f) : Vector2(1.2f, -0.6f)));
             const int before = EnemyShots();
             ASSERT_TRUE(StepUntil([&] { return EnemyShots() > before; }, 15));
             Step(3);
@@ -147,20 +135,10 @@ TEST_F(SortingHallTest, ItsRoomOrItsTargetCanGoInTheMiddleOfAnyAttack) {
     }
 }
 
-struct Wearer {
-    const char* prefab;
-    bool special;  // A guard of a room's item, brought by a trap point.
-    Vector2 cell;  // Its column and row in the hall.
-};
-
-void PrintTo(const Wearer& wearer, std::ostream* out) {
-    *out << wearer.prefab;
-}
-
 // The offered items are many, so each wearer's are tried in a few groups, each in a test of its own.
 constexpr int itemGroups = 4;
 
-class ItemWearerTest : public SortingHallTest, public testing::WithParamInterface<std::tuple<Wearer, int>> {};
+class ItemWearerTest : public SortingHallTest, public testing::WithParamInterface<std::tuple<EnemyKind, int>> {};
 
 // The enemies behind a door wear the item that it shows, and the guard of a room wears its item in sight. Whatever that
 // item is, a shot of theirs takes one heart, as it does without it: the player cannot tell how an item would change it.
@@ -176,11 +154,7 @@ TEST_P(ItemWearerTest, WhateverItemItWearsItsShotTakesOneHeart) {
             using Look = RoomSpawnBase::ItemLook;
             RoomSpawnBase::GiveItem(enemy->GetSceneObject(), item, wearer.special ? Look::Shown : Look::Hidden);
         };
-        if (wearer.special) {
-            BringTrapEnemy(wearer.prefab, Cell(wearer.cell.x, wearer.cell.y, hallRows), wear);
-        } else {
-            BringWaveEnemy(wearer.prefab, Cell(wearer.cell.x, wearer.cell.y, hallRows), Gun({wearer.prefab}), wear);
-        }
+        Bring(wearer, Cell(wearer.wearerCell->x, wearer.wearerCell->y, hallRows), wear);
 
         // The hearts that each hit took, and whether a shot of the wearer's dealt it.
         const auto hits = std::make_shared<std::vector<std::pair<float, bool>>>();
@@ -199,36 +173,21 @@ TEST_P(ItemWearerTest, WhateverItemItWearsItsShotTakesOneHeart) {
     }
 }
 
-// Each stands at a few steps from the player in the open; the turret straight above, where one of its barrels fires.
-// The snare is left out: its bomb takes two hearts, with a warning, and no item changes that.
+// Each stands at a few steps from the player in the open.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ItemWearerTest,
-    testing::Combine(testing::Values(Wearer{"scout", false, {6, 7}}, Wearer{"hopper", false, {12, 7}},
-                                     Wearer{"trooper", false, {6, 9}}, Wearer{"bulwark", false, {12, 9}},
-                                     Wearer{"warden", true, {9, 10}}, Wearer{"turret", true, {9, 4}}),
+    testing::Combine(testing::ValuesIn(EnemyKinds([](const EnemyKind& kind) { return bool(kind.wearerCell); })),
                      testing::Range(0, itemGroups)),
-    [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param).prefab, std::get<1>(info.param)); });
+    [](const auto& info) { return fmt::format("{}_{}", std::get<0>(info.param).id, std::get<1>(info.param)); });
 
-struct Rhythm {
-    const char* prefab;
-    int volleysInABurst, bulletsInAVolley;
-    float fewestSecondsBetweenBursts, mostSecondsBetweenBursts;
-};
-
-void PrintTo(const Rhythm& rhythm, std::ostream* out) {
-    *out << rhythm.prefab;
-}
-
-class GunRobotRhythmTest : public SortingHallTest, public testing::WithParamInterface<Rhythm> {};
+class GunRobotRhythmTest : public SortingHallTest, public testing::WithParamInterface<EnemyKind> {};
 
 // In the open, each fires to a rhythm of its own: volleys a frame apart are one, and those less than a second apart
 // make a burst.
 TEST_P(GunRobotRhythmTest, FiresToItsOwnRhythm) {
-    const Rhythm rhythm = GetParam();
+    const EnemyKind::Rhythm rhythm = *GetParam().rhythm;
     PlacePlayer(Cell(9, 4, hallRows));
-    const Ref<AIBehaviour> enemy = rhythm.prefab == std::string("warden")
-                                       ? BringTrapEnemy(rhythm.prefab, Cell(9, 8, hallRows))
-                                       : BringWaveEnemy(rhythm.prefab, Cell(9, 8, hallRows), Gun({rhythm.prefab}));
+    const Ref<AIBehaviour> enemy = Bring(GetParam(), Cell(9, 8, hallRows));
     ASSERT_TRUE(StepUntil([&] { return bool(enemy->GetRolePackage()->CurrentHandGun()); }, 6));
 
     std::vector<std::pair<double, int>> volleys;  // When, and how many bullets.
@@ -256,15 +215,11 @@ TEST_P(GunRobotRhythmTest, FiresToItsOwnRhythm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotRhythmTest,
-                         testing::Values(Rhythm{"scout", 1, 1, 1.6f, 1.8f}, Rhythm{"trooper", 3, 1, 1.5f, 8},
-                                         Rhythm{"bulwark", 3, 5, 1.5f, 8}, Rhythm{"hopper", 1, 1, 2.9f, 4.1f},
-                                         Rhythm{"warden", 8, 1, 1, 8}),
-                         [](const auto& info) { return std::string(info.param.prefab); });
+                         testing::ValuesIn(EnemyKinds([](const EnemyKind& kind) { return bool(kind.rhythm); })),
+                         [](const auto& info) { return info.param.id; });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GunRobotTest,
-                         testing::Values(GunRobot{"scout", false, 0, 2, false}, GunRobot{"trooper", false, 0, 3, false},
-                                         GunRobot{"bulwark", false, 1, 3, false},
-                                         GunRobot{"hopper", false, 0, 2, false}, GunRobot{"warden", true, 2, 4, true}),
-                         [](const auto& info) { return std::string(info.param.prefab); });
+                         testing::ValuesIn(EnemyKinds([](const EnemyKind& kind) { return bool(kind.loot); })),
+                         [](const auto& info) { return info.param.id; });
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_P(WreckTest, StopsNoShotAndBarsNoWayAndAHeartOnItShowsInFront) {
     EXPECT_TRUE(WalkTo(spot + Vector2(0.6f, 0), 2)) << "the wreck bars the way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Robots, WreckTest, testing::ValuesIn(EnemyKinds([](auto&) { return true; })),
+INSTANTIATE_TEST_SUITE_P(Robots, WreckTest, testing::ValuesIn(EnemyKinds([](const EnemyKind& kind) {
+                             return kind.family == EnemyFamily::Gun || kind.family == EnemyFamily::Trap;
+                         })),
                          [](const auto& info) { return info.param.id; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/AI/monsters/JellyAIBehaviour.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(JellyAIBehaviour);
@@ -29,7 +30,7 @@ void JellyAIBehaviour::Hitted(HitInfoStu hit) {
     }
     Log::Info("dead");
     // Announced, so that the room counts it dead.
-    MessageCenter::MessageDispatch("RoleDie", {AIProperty(), hit.attackEntity, hit.enemyRole});
+    Msg::RoleDie.Send(AIProperty(), hit.attackEntity, hit.enemyRole);
     Die();
 }
 

@@ -3,6 +3,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/motion/GMotionCom.h"
 #include "game/weapon/GButtleAttackUtil.h"
@@ -94,7 +95,7 @@ Routine NMonster_11AIB::Ambush() {
     const ClipWatch rise = PlayClipOnce(body, "APPEAR", shownFrame);
     co_await rise.Frame();
     SetShown(true);
-    MessageCenter::MessageDispatch("RoleAppear", {AIProperty()});
+    Msg::RoleAppear.Send(AIProperty());
     co_await rise.End();
 
     if (attackTarget) {
@@ -108,7 +109,7 @@ Routine NMonster_11AIB::Ambush() {
     AudioMgr::PlayOneShoot("Monster-11-Fly", flyVolume);
     co_await sink.End();
     SetShown(false);
-    MessageCenter::MessageDispatch("RoleDisappear", {AIProperty()});
+    Msg::RoleDisappear.Send(AIProperty());
 }
 
 std::string NMonster_11AIB::ChooseAttack() const {
@@ -150,7 +151,7 @@ Routine NMonster_11AIB::Hop() {
     co_await ClipEnd(*GetRoleAction(), "APPEAR");
     if (mCollider2D) mCollider2D->SetEnabled(false);
     co_await ClipEnd(*GetRoleAction(), "DISAPPEAR");
-    MessageCenter::MessageDispatch("EnemyFollowFinish", {GetTransform()});
+    Msg::EnemyFollowFinish.Send(GetTransform());
 }
 
 // ---- Patterns of child objects

@@ -2,6 +2,7 @@
 
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/weapon/GWeaponBase.h"
 
 REGISTER_COMPONENT(NMonster_13AIB);
@@ -42,7 +43,7 @@ void NMonster_13AIB::BehaviourTreeInit() {
 
 void NMonster_13AIB::OnFirstFrame() {
     AIBehaviour::OnFirstFrame();
-    GTransformExtensions::RegisterMsg(this, "EnemyFollowFinish", &NMonster_13AIB::OnArrival);
+    GTransformExtensions::RegisterMsg(this, Msg::EnemyFollowFinish, &NMonster_13AIB::OnArrival);
 }
 
 void NMonster_13AIB::SetAngerLevel(AngerLevel level) {

@@ -1,6 +1,7 @@
 #include "game/AI/monsters/NMonster_1AIB.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(NMonster_1AIB);
@@ -18,7 +19,7 @@ constexpr float stuckDistance = 0.03f;
 void NMonster_1AIB::OnFirstFrame() {
     if (GetRoleState() == RoleState::DEAD) return;
     AIBehaviour::OnFirstFrame();
-    GTransformExtensions::RegisterMsg(this, "EnemyFollowFinish", &NMonster_1AIB::OnArrival);
+    GTransformExtensions::RegisterMsg(this, Msg::EnemyFollowFinish, &NMonster_1AIB::OnArrival);
 }
 
 void NMonster_1AIB::StartAction() {

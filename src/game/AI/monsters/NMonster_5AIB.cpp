@@ -1,9 +1,11 @@
 #include "game/AI/monsters/NMonster_5AIB.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/AI/BehaviourActions.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/levels/RoomSpawnBase.h"
 #include "game/prosthesis/GProsthesisAbs.h"
@@ -47,12 +49,12 @@ void NMonster_5AIB::Describe(Fields<NMonster_5AIB>& fields) {
 
 void NMonster_5AIB::BehaviourTreeInit() {
     AIBehaviour::BehaviourTreeInit();
-    BehaviourTree()->SetBavAction("IDLE", [this] { IdleAction(); });
+    BehaviourTree()->SetBavAction(Actions::Idle, [this] { IdleAction(); });
 }
 
 void NMonster_5AIB::MessageRegister() {
     AIBehaviour::MessageRegister();
-    GTransformExtensions::RegisterMsg(this, "RoleDie", &NMonster_5AIB::OnRoleDie);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleDie, &NMonster_5AIB::OnRoleDie);
 }
 
 // Larvae that are shot no longer count; those killed otherwise do.
@@ -153,8 +155,8 @@ Ref<SceneObject> NMonster_5AIB::MakeLarva(Vector3 at) {
     if (!larva || !larva->GetComponent<AIBehaviour>()) return {};
     GameMgr::AddEntityToRoom(larva);
     larva->GetTransform()->SetPosition(Util::WorldPosTranslateZ(at));
-    MessageCenter::MessageDispatch("EnemyBorn", {1, std::vector{larva}});
-    MessageCenter::MessageDispatch("CreateEnemy", {1});
+    Msg::EnemyBorn.Send(1, std::vector{larva});
+    Msg::CreateEnemy.Send(1);
     return larva;
 }
 

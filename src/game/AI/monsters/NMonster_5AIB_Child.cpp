@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/weapon/GWeaponBase.h"
@@ -67,7 +68,7 @@ void NMonster_5AIB_Child::AttackTarget() {
 void NMonster_5AIB_Child::Die() {
     AIBehaviour::Die();
     StartRoutine(TurnToShot());
-    GTransformExtensions::RegisterMsg(this, "BulletDisappear", &NMonster_5AIB_Child::OnBulletDisappear);
+    GTransformExtensions::RegisterMsg(this, Msg::BulletDisappear, &NMonster_5AIB_Child::OnBulletDisappear);
 }
 
 Routine NMonster_5AIB_Child::TurnToShot() {

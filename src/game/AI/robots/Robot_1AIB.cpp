@@ -2,6 +2,7 @@
 
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/prosthesis/GProsthesisAbs.h"
 #include "game/weapon/robots/Robot1SelfWeapon.h"
@@ -104,7 +105,7 @@ Routine Robot_1AIB::FirstRise() {
 Routine Robot_1AIB::RiseElsewhere() {
     MoveToNextSpot();
     co_await ClipEnd(*GetRoleAction(), "SHOW-UP");
-    MessageCenter::MessageDispatch("RoleAppear", {AIProperty()});
+    Msg::RoleAppear.Send(AIProperty());
     co_await Child(Rise(true));
 }
 
@@ -153,7 +154,7 @@ Routine Robot_1AIB::Burst() {
 
     SetUp(false);
     GetTransform()->SetPosition({Vector2(Position()), sunkZ});
-    MessageCenter::MessageDispatch("RoleDisappear", {AIProperty()});
+    Msg::RoleDisappear.Send(AIProperty());
 }
 
 // The first shot at once, then one a shot interval; each from the attack clip of its facing, at its second frame.

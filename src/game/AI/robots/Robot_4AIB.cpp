@@ -1,5 +1,6 @@
 #include "game/AI/robots/Robot_4AIB.h"
 
+#include "game/AI/BehaviourActions.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
 #include "game/core/time/Waits.h"
@@ -21,7 +22,7 @@ void Robot_4AIB::ScriptInit() {
 }
 
 void Robot_4AIB::BehaviourTreeInit() {
-    BehaviourTree()->SetBavAction("FindEnemy", [this] { FindEnemy(); });
+    BehaviourTree()->SetBavAction(Actions::FindEnemy, [this] { FindEnemy(); });
 }
 
 Ref<Transform> Robot_4AIB::GetLineTargetTransform() {

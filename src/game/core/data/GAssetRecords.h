@@ -43,7 +43,7 @@ struct GRoleGunProbJsonData {
     std::vector<GRoleGunProbInfo> roleGunInfos;
 };
 
-// ---- "data/WeaponInfo": the numbers of guns before any item changes them
+// ---- "data/WeaponInfo": the numbers of guns before any item changes them, made from their templates
 
 struct GWeaponJsonInfoItem {
     static void Describe(Fields<GWeaponJsonInfoItem>& fields);
@@ -66,7 +66,7 @@ struct GWeaponJsonInfo {
     std::vector<GWeaponJsonInfoItem> guns;
 };
 
-// ---- "data/GoodsInfo": prices
+// ---- "data/GoodsInfo": prices, made from the templates of the goods that the asset table lists
 
 struct GGoodsInfoJsonInfoItem {
     static void Describe(Fields<GGoodsInfoJsonInfoItem>& fields);
@@ -81,7 +81,7 @@ struct GGoodsInfoJsonInfo {
     std::vector<GGoodsInfoJsonInfoItem> goodsItem;
 };
 
-// ---- "data/RoleInfo": the numbers of roles before anything changes them
+// ---- "data/RoleInfo": the numbers of roles before anything changes them, made from their templates
 
 struct GRoleEntityJsonInfoItem {
     static void Describe(Fields<GRoleEntityJsonInfoItem>& fields);

@@ -86,10 +86,12 @@ inline constexpr Message<Item, Ref<RolePackage>> RoleDropPro{"RoleDropPro"};
 inline constexpr Message<Gun> PlayerGetGun{"PlayerGetGun"};
 inline constexpr Message<Gun> PlayerHoldGun{"PlayerHoldGun"};
 inline constexpr Message<Gun> PlayerReloadGun{"PlayerReloadGun"};
+inline constexpr Message<Role, Gun, Gun> ChangeGun{"ChangeGun"};  // The role, the gun left and the gun taken.
 inline constexpr Message<Gun> WeaponShootBegin{"WeaponShootBegin"};
 // The gun, its clip and clip size, the bullets fired, and the direction of fire (where the gun knows one).
 inline constexpr Message<Gun, int, int, std::vector<Ref<BulletBase>>, Vector3> WeaponShoot{"WeaponShoot"};
-inline constexpr Message<Ref<BulletBase>, Gun, int, int> BulletShoot{"BulletShoot"};  // With the clip, as above.
+// The bullet and its gun with the clip, as above; a volley of the sorting robot adds the kind of the volley.
+inline constexpr Message<Ref<BulletBase>, Gun, int, int, Text> BulletShoot{"BulletShoot"};
 inline constexpr Message<Ref<BulletBase>> BulletDisappear{"BulletDisappear"};
 inline constexpr Message<Ref<Transform>, Ref<BulletBase>> BulletColliderEffect{"BulletColliderEffect"};
 inline constexpr Message<bool, Gun> GunOverheat{"GunOverheat"};

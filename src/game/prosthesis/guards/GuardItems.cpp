@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/prosthesis/RoleSheild_1.h"
 #include "game/prosthesis/guards/BloomRing.h"
@@ -35,7 +36,7 @@ void Prosthesis_6::Describe(Fields<Prosthesis_6>& fields) {
 void Prosthesis_6::SetUpToBody() {
     GProsthesisAbs::SetUpToBody();
     if (HasWearer() && FirstCopy(EquipCount()))
-        GTransformExtensions::RegisterMsg(this, "RoleHitted", &Prosthesis_6::OnHitted);
+        GTransformExtensions::RegisterMsg(this, Msg::RoleHitted, &Prosthesis_6::OnHitted);
 }
 
 void Prosthesis_6::RemoveFromBody() {
@@ -103,14 +104,14 @@ void Prosthesis_94::SetUpToBody() {
     GProsthesisAbs::SetUpToBody();
     if (!rolePro) return;
     if (rolePro->RoleType() == RoleTypeEnum::PLAYER) {
-        GTransformExtensions::RegisterMsg(this, "PlayerEnterRoom", &Prosthesis_94::OnEnterRoom);
+        GTransformExtensions::RegisterMsg(this, Msg::PlayerEnterRoom, &Prosthesis_94::OnEnterRoom);
     } else {
         rolePro->SetShieldNum(rolePro->ShieldNum() + 1);
         ShowEffect();
     }
-    GTransformExtensions::RegisterMsg(this, "ShieldNumMinus", &Prosthesis_94::OnShieldLost);
-    GTransformExtensions::RegisterMsg(this, "RoleDisappear", &Prosthesis_94::OnDisappear);
-    GTransformExtensions::RegisterMsg(this, "RoleAppear", &Prosthesis_94::OnAppear);
+    GTransformExtensions::RegisterMsg(this, Msg::ShieldNumMinus, &Prosthesis_94::OnShieldLost);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleDisappear, &Prosthesis_94::OnDisappear);
+    GTransformExtensions::RegisterMsg(this, Msg::RoleAppear, &Prosthesis_94::OnAppear);
 }
 
 void Prosthesis_94::RemoveFromBody() {

@@ -7,6 +7,7 @@
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/RolePackage.h"
 #include "game/roles/player/GRaycastCollider.h"
@@ -275,7 +276,7 @@ Routine PassivityDrivingSkill020::Loan() {
 void PassivityDrivingSkill021::SetUpToBody() {
     KeyDrivenItem::SetUpToBody();
     if (HasWearer() && EquipCount() <= 1)
-        GTransformExtensions::RegisterMsg(this, "RoleHitted", &PassivityDrivingSkill021::OnHitted);
+        GTransformExtensions::RegisterMsg(this, Msg::RoleHitted, &PassivityDrivingSkill021::OnHitted);
 }
 
 std::vector<KeyDrivenItem::Binding> PassivityDrivingSkill021::Bindings() const {

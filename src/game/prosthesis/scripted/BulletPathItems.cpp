@@ -1,6 +1,7 @@
 #include "game/prosthesis/scripted/BulletPathItems.h"
 
 #include "game/bullet/BulletBase.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/IRoleActionListen.h"
 #include "game/roles/RolePackage.h"
 #include "game/weapon/GWeaponBase.h"
@@ -68,7 +69,7 @@ void Shed(Ref<BulletBase> bullet) {
 
 void Prosthesis_46::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (rolePro) Listen("BulletShoot", &Prosthesis_46::OnBulletShoot);
+    if (rolePro) Listen(Msg::BulletShoot, &Prosthesis_46::OnBulletShoot);
 }
 
 void Prosthesis_46::OnBulletShoot(const Payload& msg) {
@@ -94,7 +95,7 @@ void Prosthesis_46::OnBulletShoot(const Payload& msg) {
 
 void Prosthesis_48::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("BulletShoot", &Prosthesis_48::OnBulletShoot);
+    Listen(Msg::BulletShoot, &Prosthesis_48::OnBulletShoot);
 }
 
 void Prosthesis_48::OnBulletShoot(const Payload& msg) {
@@ -117,7 +118,7 @@ void Prosthesis_48::OnBulletShoot(const Payload& msg) {
 
 void Prosthesis_50::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("BulletShoot", &Prosthesis_50::OnBulletShoot);
+    if (rolePackage && FirstCopy()) Listen(Msg::BulletShoot, &Prosthesis_50::OnBulletShoot);
 }
 
 void Prosthesis_50::OnBulletShoot(const Payload& msg) {
@@ -132,7 +133,7 @@ void Prosthesis_50::OnBulletShoot(const Payload& msg) {
 
 void Prosthesis_69::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("BulletShoot", &Prosthesis_69::OnBulletShoot);
+    if (rolePackage && FirstCopy()) Listen(Msg::BulletShoot, &Prosthesis_69::OnBulletShoot);
 }
 
 void Prosthesis_69::OnBulletShoot(const Payload& msg) {
@@ -149,7 +150,7 @@ void Prosthesis_69::OnBulletShoot(const Payload& msg) {
 void Prosthesis_71::SetUpToBody() {
     bulletCount = 0;
     ScriptedItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("BulletShoot", &Prosthesis_71::OnBulletShoot);
+    if (rolePackage && FirstCopy()) Listen(Msg::BulletShoot, &Prosthesis_71::OnBulletShoot);
 }
 
 void Prosthesis_71::WeaponInit(Ref<GWeaponBase> gun) {

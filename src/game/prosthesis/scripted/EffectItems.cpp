@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/ColliderCalUtil.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/IEntityListen.h"
 #include "game/roles/IRoleActionListen.h"
 #include "game/roles/RolePackage.h"
@@ -101,8 +102,8 @@ void Prosthesis_109::SetUpToBody() {
         attackTag = ConstDefine::EnemyTag;
         rollValue = 100;
     }
-    if (rolePackage && FirstCopy()) Listen("BulletShoot", &Prosthesis_109::OnBulletShoot);
-    Listen("WeaponShootBegin", &Prosthesis_109::OnWeaponShootBegin);
+    if (rolePackage && FirstCopy()) Listen(Msg::BulletShoot, &Prosthesis_109::OnBulletShoot);
+    Listen(Msg::WeaponShootBegin, &Prosthesis_109::OnWeaponShootBegin);
 }
 
 void Prosthesis_109::RemoveFromBody() {
@@ -158,7 +159,7 @@ void Prosthesis_128::Describe(Fields<Prosthesis_128>& fields) {
 
 void Prosthesis_128::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (OnPlayer() || OnEnemy()) Listen("BulletShoot", &Prosthesis_128::OnBulletShoot);
+    if (OnPlayer() || OnEnemy()) Listen(Msg::BulletShoot, &Prosthesis_128::OnBulletShoot);
 }
 
 void Prosthesis_128::OnBulletShoot(const Payload& msg) {
@@ -180,7 +181,7 @@ void Prosthesis_129::Describe(Fields<Prosthesis_129>& fields) {
 
 void Prosthesis_129::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (OnPlayer() || OnEnemy()) Listen("WeaponShoot", &Prosthesis_129::OnWeaponShoot);
+    if (OnPlayer() || OnEnemy()) Listen(Msg::WeaponShoot, &Prosthesis_129::OnWeaponShoot);
 }
 
 void Prosthesis_129::OnWeaponShoot(const Payload& msg) {
@@ -205,10 +206,10 @@ void Prosthesis_129::OnWeaponShoot(const Payload& msg) {
 void Prosthesis_132::SetUpToBody() {
     ScriptedItem::SetUpToBody();
     if (!rolePro) return;
-    Listen("PlayerCrossDoor", &Prosthesis_132::OnCrossDoor);
+    Listen(Msg::PlayerCrossDoor, &Prosthesis_132::OnCrossDoor);
     if (OnPlayer() || (OnEnemy() && rolePro->DependRel() != RoleDependRelEnum::CHILD)) {
-        Listen("WeaponShoot", &Prosthesis_132::OnWeaponShoot);
-        Listen("BulletDisappear", &Prosthesis_132::OnBulletDisappear);
+        Listen(Msg::WeaponShoot, &Prosthesis_132::OnWeaponShoot);
+        Listen(Msg::BulletDisappear, &Prosthesis_132::OnBulletDisappear);
     }
 }
 
@@ -257,7 +258,7 @@ void Prosthesis_19::SetUpToBody() {
     ScriptedItem::SetUpToBody();
     if (!HasWearer() || !FirstCopy()) return;
     if (OnPlayer()) {
-        Listen("RoleJumpStart", &Prosthesis_19::OnJumpStart);
+        Listen(Msg::RoleJumpStart, &Prosthesis_19::OnJumpStart);
     } else if (OnEnemy()) {
         mRole = rolePro->GetComponent<IRoleActionListen>();
         if (mRole) StartRoutine(EnemyRings());
@@ -309,7 +310,7 @@ void Prosthesis_19::SlowDown(const std::string& tag, float factor) {
 
 void Prosthesis_27::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("RoleJumpStart", &Prosthesis_27::OnJumpStart);
+    Listen(Msg::RoleJumpStart, &Prosthesis_27::OnJumpStart);
 }
 
 void Prosthesis_27::OnJumpStart(const Payload& msg) {

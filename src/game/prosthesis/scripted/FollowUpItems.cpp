@@ -1,5 +1,7 @@
 #include "game/prosthesis/scripted/FollowUpItems.h"
 
+#include "game/core/hub/Msg.h"
+
 REGISTER_COMPONENT(Prosthesis_127);
 REGISTER_COMPONENT(Prosthesis_137);
 REGISTER_COMPONENT(Prosthesis_138);
@@ -34,7 +36,7 @@ std::optional<OwnHit> ReadHit(const Payload& msg) {
 
 void Prosthesis_127::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("RoleHitted", &Prosthesis_127::OnHitted);
+    Listen(Msg::RoleHitted, &Prosthesis_127::OnHitted);
 }
 
 void Prosthesis_127::OnHitted(const Payload& msg) {
@@ -48,7 +50,7 @@ void Prosthesis_127::OnHitted(const Payload& msg) {
 
 void Prosthesis_137::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (FirstCopy()) Listen("RoleHitted", &Prosthesis_137::OnHitted);
+    if (FirstCopy()) Listen(Msg::RoleHitted, &Prosthesis_137::OnHitted);
 }
 
 void Prosthesis_137::OnHitted(const Payload& msg) {
@@ -64,7 +66,7 @@ void Prosthesis_137::OnHitted(const Payload& msg) {
 
 void Prosthesis_138::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (FirstCopy()) Listen("RoleHitted", &Prosthesis_138::OnHitted);
+    if (FirstCopy()) Listen(Msg::RoleHitted, &Prosthesis_138::OnHitted);
 }
 
 void Prosthesis_138::OnHitted(const Payload& msg) {

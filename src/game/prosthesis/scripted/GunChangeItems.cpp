@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/roles/IRoleActionListen.h"
 #include "game/roles/RolePackage.h"
@@ -41,8 +42,8 @@ constexpr float shrinkSeconds = 0.6f;
 void Prosthesis_103::SetUpToBody() {
     ScriptedItem::SetUpToBody();
     if (!FirstCopy()) return;
-    if (OnPlayer()) Listen("RoleHitted", &Prosthesis_103::OnHitted);
-    Listen("BulletShoot", &Prosthesis_103::OnBulletShoot);
+    if (OnPlayer()) Listen(Msg::RoleHitted, &Prosthesis_103::OnHitted);
+    Listen(Msg::BulletShoot, &Prosthesis_103::OnBulletShoot);
 }
 
 void Prosthesis_103::WeaponInit(Ref<GWeaponBase> gun) {
@@ -71,7 +72,7 @@ void Prosthesis_103::OnHitted(const Payload& msg) {
 
 void Prosthesis_133::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("BulletShoot", &Prosthesis_133::OnBulletShoot);
+    if (rolePackage && FirstCopy()) Listen(Msg::BulletShoot, &Prosthesis_133::OnBulletShoot);
 }
 
 void Prosthesis_133::WeaponInit(Ref<GWeaponBase> gun) {
@@ -146,8 +147,8 @@ void Prosthesis_15::WalkAction() {
 void Prosthesis_22::SetUpToBody() {
     ScriptedItem::SetUpToBody();
     if (!FirstCopy() || !OnPlayer() || !rolePackage) return;
-    Listen("WeaponShoot", &Prosthesis_22::OnWeaponShoot);
-    Listen("ChangeGun", &Prosthesis_22::OnChangeGun);
+    Listen(Msg::WeaponShoot, &Prosthesis_22::OnWeaponShoot);
+    Listen(Msg::ChangeGun, &Prosthesis_22::OnChangeGun);
 }
 
 void Prosthesis_22::WeaponRemove(Ref<GWeaponBase> gun) {
@@ -187,7 +188,7 @@ void Prosthesis_30::SetUpToBody() {
     }
     if (!FirstCopy()) return;
     ShowField(rolePro->DependRel() != RoleDependRelEnum::CHILD);
-    Listen("BulletColliderEffect", &Prosthesis_30::OnBulletInEffect);
+    Listen(Msg::BulletColliderEffect, &Prosthesis_30::OnBulletInEffect);
 }
 
 void Prosthesis_30::RemoveFromBody() {

@@ -1,6 +1,7 @@
 #include "game/prosthesis/scripted/GunNumberItems.h"
 
 #include "game/bullet/BulletBase.h"
+#include "game/core/hub/Msg.h"
 #include "game/roles/RolePackage.h"
 #include "game/weapon/GWeaponBase.h"
 
@@ -29,7 +30,7 @@ constexpr float enemyIntervalShare = 0.5f;         // Taken off the interval tha
 
 void Prosthesis_36::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("BulletShoot", &Prosthesis_36::OnBulletShoot);
+    if (rolePackage && FirstCopy()) Listen(Msg::BulletShoot, &Prosthesis_36::OnBulletShoot);
 }
 
 void Prosthesis_36::OnBulletShoot(const Payload& msg) {
@@ -57,8 +58,8 @@ void Prosthesis_87::SetUpToBody() {
     // A second copy does nothing at all.
     if (!rolePackage || !FirstCopy()) return;
     ScriptedItem::SetUpToBody();
-    Listen("RoleEquipPro", &Prosthesis_87::OnWornChanged);
-    Listen("RoleDropPro", &Prosthesis_87::OnWornChanged);
+    Listen(Msg::RoleEquipPro, &Prosthesis_87::OnWornChanged);
+    Listen(Msg::RoleDropPro, &Prosthesis_87::OnWornChanged);
 }
 
 void Prosthesis_87::WeaponInit(Ref<GWeaponBase> gun) {

@@ -2,6 +2,7 @@
 
 #include "game/bullet/BulletBase.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/RoleSheild_1.h"
 #include "game/roles/RolePackage.h"
 #include "game/weapon/GWeaponBase.h"
@@ -63,8 +64,8 @@ void Prosthesis_1::SetUpToBody() {
     roleHurtNumPreMax = rolePro->HeartMax();
     ScriptedItem::SetUpToBody();
     // Every copy listens, so that the next one can carry on when the first comes off.
-    Listen("RoleHitted", &Prosthesis_1::OnHeartsChanged);
-    Listen("RoleHeartReturn", &Prosthesis_1::OnHeartsChanged);
+    Listen(Msg::RoleHitted, &Prosthesis_1::OnHeartsChanged);
+    Listen(Msg::RoleHeartReturn, &Prosthesis_1::OnHeartsChanged);
 }
 
 void Prosthesis_1::RemoveFromBody() {
@@ -100,11 +101,11 @@ void Prosthesis_3::SetUpToBody() {
     if (rolePackage) {
         ScriptedItem::SetUpToBody();
         if (FirstCopy()) {
-            Listen("RoleHitted", &Prosthesis_3::OnHitted);
-            Listen("ShieldNumMinus", &Prosthesis_3::OnShieldLost);
+            Listen(Msg::RoleHitted, &Prosthesis_3::OnHitted);
+            Listen(Msg::ShieldNumMinus, &Prosthesis_3::OnShieldLost);
         }
     }
-    Listen("RoleDisappear", &Prosthesis_3::OnDisappear);
+    Listen(Msg::RoleDisappear, &Prosthesis_3::OnDisappear);
 }
 
 void Prosthesis_3::RolePropertyInit(Ref<RoleProperty> pro) {
@@ -148,8 +149,8 @@ void Prosthesis_3::RecycleEffect() {
 
 void Prosthesis_17::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("RoleHitted", &Prosthesis_17::OnHitted);
-    if (OnPlayer()) Listen("RoleDie", &Prosthesis_17::OnDie);
+    Listen(Msg::RoleHitted, &Prosthesis_17::OnHitted);
+    if (OnPlayer()) Listen(Msg::RoleDie, &Prosthesis_17::OnDie);
 }
 
 void Prosthesis_17::RemoveFromBody() {
@@ -191,8 +192,8 @@ void Prosthesis_25::Describe(Fields<Prosthesis_25>& fields) {
 
 void Prosthesis_25::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("ShieldNumMinus", &Prosthesis_25::OnShieldLost);
-    Listen("BulletColliderEffect", &Prosthesis_25::OnBulletInEffect);
+    Listen(Msg::ShieldNumMinus, &Prosthesis_25::OnShieldLost);
+    Listen(Msg::BulletColliderEffect, &Prosthesis_25::OnBulletInEffect);
 }
 
 void Prosthesis_25::RemoveFromBody() {
@@ -280,7 +281,7 @@ void TimedBoostItem::EndBoost() {
 
 void Prosthesis_131::SetUpToBody() {
     TimedBoostItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("RoleHitted", &Prosthesis_131::OnHitted);
+    if (rolePackage && FirstCopy()) Listen(Msg::RoleHitted, &Prosthesis_131::OnHitted);
 }
 
 void Prosthesis_131::OnHitted(const Payload& msg) {
@@ -306,7 +307,7 @@ void Prosthesis_131::OnHitted(const Payload& msg) {
 
 void Prosthesis_136::SetUpToBody() {
     TimedBoostItem::SetUpToBody();
-    if (rolePackage && FirstCopy()) Listen("RoleHitted", &Prosthesis_136::OnHitted);
+    if (rolePackage && FirstCopy()) Listen(Msg::RoleHitted, &Prosthesis_136::OnHitted);
 }
 
 void Prosthesis_136::OnHitted(const Payload& msg) {

@@ -3,6 +3,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/data/GAssetMgr.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesisSkill/GProsthesisSkillBase.h"
 #include "game/prosthesisSkill/GProsthesisSkillMgr.h"
 #include "game/roles/IRoleActionListen.h"
@@ -88,8 +89,8 @@ void SpeedLoanItem::RemoveFromBody() {
 
 void Prosthesis_40::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (OnPlayer()) Listen("RoleDie", &Prosthesis_40::OnDie);
-    if (OnEnemy()) Listen("RoleHitted", &Prosthesis_40::OnHitted);
+    if (OnPlayer()) Listen(Msg::RoleDie, &Prosthesis_40::OnDie);
+    if (OnEnemy()) Listen(Msg::RoleHitted, &Prosthesis_40::OnHitted);
 }
 
 void Prosthesis_40::OnDie(const Payload& msg) {
@@ -123,8 +124,8 @@ void Prosthesis_40::HitAround(Vector3 centre, HitInfoStu hit, Ref<SceneObject> s
 
 void Prosthesis_53::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    if (OnPlayer()) Listen("RoleDie", &Prosthesis_53::OnDie);
-    if (OnEnemy()) Listen("RoleHitted", &Prosthesis_53::OnHitted);
+    if (OnPlayer()) Listen(Msg::RoleDie, &Prosthesis_53::OnDie);
+    if (OnEnemy()) Listen(Msg::RoleHitted, &Prosthesis_53::OnHitted);
 }
 
 void Prosthesis_53::RemoveFromBody() {
@@ -171,8 +172,8 @@ void Prosthesis_53::AddRush(float amount) {
 void Prosthesis_8::SetUpToBody() {
     SpeedLoanItem::SetUpToBody();
     if (!HasWearer() || !FirstCopy()) return;
-    if (OnPlayer()) Listen("RoleHitted", &Prosthesis_8::OnPlayerHit);
-    if (OnEnemy()) Listen("RoleHitted", &Prosthesis_8::OnEnemyHit);
+    if (OnPlayer()) Listen(Msg::RoleHitted, &Prosthesis_8::OnPlayerHit);
+    if (OnEnemy()) Listen(Msg::RoleHitted, &Prosthesis_8::OnEnemyHit);
 }
 
 void Prosthesis_8::OnPlayerHit(const Payload& msg) {
@@ -195,7 +196,7 @@ void Prosthesis_8::OnEnemyHit(const Payload& msg) {
 
 void Prosthesis_62::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("RoleHitted", &Prosthesis_62::OnHitted);
+    Listen(Msg::RoleHitted, &Prosthesis_62::OnHitted);
 }
 
 void Prosthesis_62::OnHitted(const Payload& msg) {
@@ -211,7 +212,7 @@ void Prosthesis_62::OnHitted(const Payload& msg) {
 
 void Prosthesis_64::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("RoleDie", &Prosthesis_64::OnDie);
+    Listen(Msg::RoleDie, &Prosthesis_64::OnDie);
 }
 
 void Prosthesis_64::WeaponInit(Ref<GWeaponBase> gun) {
@@ -231,7 +232,7 @@ void Prosthesis_64::OnDie(const Payload& msg) {
 
 void Prosthesis_89::SetUpToBody() {
     ScriptedItem::SetUpToBody();
-    Listen("RoleDie", &Prosthesis_89::OnDie);
+    Listen(Msg::RoleDie, &Prosthesis_89::OnDie);
 }
 
 void Prosthesis_89::OnDie(const Payload& msg) {

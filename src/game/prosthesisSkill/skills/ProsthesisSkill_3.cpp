@@ -1,6 +1,7 @@
 #include "game/prosthesisSkill/skills/ProsthesisSkill_3.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/numberSets/GunChanges.h"
 #include "game/roles/RolePackage.h"
 
@@ -16,8 +17,8 @@ constexpr Vector2 burstSpeedScale{0.8f, 1};
 
 void ProsthesisSkill_3::SetUpToBody() {
     GProsthesisSkillBase::SetUpToBody();
-    GTransformExtensions::RegisterMsg(this, "WeaponShootBegin", &ProsthesisSkill_3::OnShootBegin);
-    GTransformExtensions::RegisterMsg(this, "WeaponShoot", &ProsthesisSkill_3::OnShoot);
+    GTransformExtensions::RegisterMsg(this, Msg::WeaponShootBegin, &ProsthesisSkill_3::OnShootBegin);
+    GTransformExtensions::RegisterMsg(this, Msg::WeaponShoot, &ProsthesisSkill_3::OnShoot);
 }
 
 void ProsthesisSkill_3::RemoveFromBody() {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/prosthesis/guards/BulletSlowing.h"
 
 REGISTER_COMPONENT(ProsthesisSkill_8);
@@ -23,7 +24,7 @@ void ProsthesisSkill_8::Describe(Fields<ProsthesisSkill_8>& fields) {
 
 void ProsthesisSkill_8::SetUpToBody() {
     GProsthesisSkillBase::SetUpToBody();
-    GTransformExtensions::RegisterMsg(this, "BulletColliderEffect", &ProsthesisSkill_8::OnBulletInField);
+    GTransformExtensions::RegisterMsg(this, Msg::BulletColliderEffect, &ProsthesisSkill_8::OnBulletInField);
 }
 
 void ProsthesisSkill_8::ProsthesisSkillHandle() {

@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/ui/Image.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/input/PlayerInputAdapter.h"
 #include "game/prosthesisSkill/GProsthesisSkillMgr.h"
 #include "game/roles/RoleInfoMgr.h"
@@ -30,11 +31,11 @@ void UIBottomSkill::Describe(Fields<UIBottomSkill>& fields) {
 }
 
 void UIBottomSkill::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "ProSkillFitUpToBody", &UIBottomSkill::SkillItemsUpdate);
-    GTransformExtensions::RegisterMsg(this, "PlayerSkillUpdate", &UIBottomSkill::SkillItemsUpdate);
-    GTransformExtensions::RegisterMsg(this, "PlayerSkillTrigger", &UIBottomSkill::OnTrigger);
-    GTransformExtensions::RegisterMsg(this, "PlayerSkillIsReady", &UIBottomSkill::OnReady);
-    GTransformExtensions::RegisterMsg(this, "ClearGameAsset", &UIBottomSkill::OnClear);
+    GTransformExtensions::RegisterMsg(this, Msg::ProSkillFitUpToBody, &UIBottomSkill::SkillItemsUpdate);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerSkillUpdate, &UIBottomSkill::SkillItemsUpdate);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerSkillTrigger, &UIBottomSkill::OnTrigger);
+    GTransformExtensions::RegisterMsg(this, Msg::PlayerSkillIsReady, &UIBottomSkill::OnReady);
+    GTransformExtensions::RegisterMsg(this, Msg::ClearGameAsset, &UIBottomSkill::OnClear);
 
     // The button lies on the aiming half of the screen, so the aim rests while it is held, as at the other buttons.
     buttonEventClick->pointerDown = [this](const PointerEvent& event) {

@@ -1,6 +1,7 @@
 #include "game/ui/skills/UIRightSkill.h"
 
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/ui/skills/UISkillSelItem.h"
 
 REGISTER_COMPONENT(UIRightSkill);
@@ -16,7 +17,7 @@ void UIRightSkill::Describe(Fields<UIRightSkill>& fields) {
 }
 
 void UIRightSkill::OnFirstFrame() {
-    GTransformExtensions::RegisterMsg(this, "ProSkillFitUpToBody", [](const Payload&) {});
+    GTransformExtensions::RegisterMsg(this, Msg::ProSkillFitUpToBody, [](const Payload&) {});
     if (!copyItem) return;
     for (int i = 0; i < columnBoxes; ++i) {
         const auto copy = copyItem->Clone(GetTransform());

@@ -3,6 +3,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/ColliderCalUtil.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/weapon/GButtleAttackUtil.h"
 
@@ -35,7 +36,7 @@ void NMonster11Weapon::ShootCast(Ref<Transform> target, Vector3 startPos, const 
                                  const std::string& type) {
     if (!target) return;
     ReloadClip();
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
     bulletClipCount = 0;
 
     if (type == "LINE") {
@@ -79,8 +80,7 @@ void NMonster11Weapon::LayColumn(Ref<Transform> target, Vector3 startPos, const 
         return;
     }
     column = StartRoutine(RevealColumn(laid));
-    MessageCenter::MessageDispatch("WeaponShoot",
-                                   {this, 0, BulletClipLimit(), StillFlying(laid), target->Position() - startPos});
+    Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), StillFlying(laid), target->Position() - startPos);
 }
 
 // About one bullet a frame, in a random order; then the whole column sets off at once. It may do so after the ambusher
@@ -142,7 +142,7 @@ Routine NMonster11Weapon::FillOrbit(Ref<Transform> target, std::vector<Vector3> 
         bullet->speedMax = orbitTopSpeed;
         bullet->SetAcceleratedVelocity(orbitAcceleration);
     });
-    MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), StillFlying(ring)});
+    Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), StillFlying(ring));
 }
 
 // ---- The homing burst
@@ -167,10 +167,9 @@ Routine NMonster11Weapon::Burst(Ref<Transform> target, Vector3 startPos, std::st
         DefuseWhenRoomIsWon({bullet});
     }
     if (target) {
-        MessageCenter::MessageDispatch("WeaponShoot",
-                                       {this, 0, BulletClipLimit(), StillFlying(burst), target->Position() - startPos});
+        Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), StillFlying(burst), target->Position() - startPos);
     } else {
-        MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), StillFlying(burst)});
+        Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), StillFlying(burst));
     }
 }
 

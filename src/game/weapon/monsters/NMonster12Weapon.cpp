@@ -3,6 +3,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/bullet/kinds/BulletMonster12.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 
 REGISTER_COMPONENT(NMonster12Weapon);
@@ -48,7 +49,7 @@ void NMonster12Weapon::LayFan(Ref<Transform> target, Vector3 startPos, const std
     // The fan is aimed at the target: without one there is no fan.
     if (!target) return;
     ReloadClip();
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
 
     const Vector3 toTarget = target->Position() - startPos;
     const float aim = glm::length(toTarget) <= sameSpot ? 0 : AngleOf(Vector2(toTarget));
@@ -100,10 +101,9 @@ void NMonster12Weapon::LetGo(Ref<Transform> target) {
         released.push_back(bullet);
     });
     if (target) {
-        MessageCenter::MessageDispatch(
-            "WeaponShoot", {this, 0, BulletClipLimit(), released, target->Position() - GetWeaponeFireWorldPos()});
+        Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), released, target->Position() - GetWeaponeFireWorldPos());
     } else {
-        MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), released});
+        Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), released);
     }
 }
 

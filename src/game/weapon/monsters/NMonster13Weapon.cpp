@@ -3,6 +3,7 @@
 #include "engine/physics/Spring.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 
@@ -54,7 +55,7 @@ void NMonster13Weapon::Describe(Fields<NMonster13Weapon>& fields) {
 
 void NMonster13Weapon::OnFirstFrame() {
     EnemyWeaponBase::OnFirstFrame();
-    GTransformExtensions::RegisterMsg(this, "BulletDisappear", &NMonster13Weapon::OnLinkGone);
+    GTransformExtensions::RegisterMsg(this, Msg::BulletDisappear, &NMonster13Weapon::OnLinkGone);
 }
 
 Ref<BulletBase> NMonster13Weapon::CreateBullet(const std::string& bulletPath, const std::string& castTag, Vector3 dir,
@@ -68,7 +69,7 @@ Ref<BulletBase> NMonster13Weapon::CreateBullet(const std::string& bulletPath, co
 
 void NMonster13Weapon::ShootCast(Vector3 pos, Vector3 startPos, const std::string& castTag, const std::string&) {
     ReloadClip();
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
 
     const Vector3 aim = glm::length(pos - startPos) < stillMotion ? Vector3{} : Normalized(pos - startPos);
     const int aimAngle = static_cast<int>(Util::GetAngleByPos(pos, startPos));
@@ -83,7 +84,7 @@ void NMonster13Weapon::ShootCast(Vector3 pos, Vector3 startPos, const std::strin
         SetBulletClipCount(BulletClipCount() - 1);
     }
     springBullets.push_back(cast);
-    MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), links, aim});
+    Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), links, aim);
 
     StartRoutine(LinksHitOnce(std::move(cast)));
     StartRoutine(ForgetOldest());

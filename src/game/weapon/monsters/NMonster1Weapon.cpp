@@ -4,6 +4,7 @@
 #include "game/bullet/BulletArrayEntity.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/weapon/GButtleAttackUtil.h"
 
@@ -94,7 +95,7 @@ void NMonster1Weapon::LetGo(GWeaponBase& weapon, const std::vector<BulletFlight>
     for (int k = 0; k < size; ++k) {
         const Ref<BulletBase> bullet = ring[k];
         if (!bullet) continue;
-        MessageCenter::MessageDispatch("BulletShoot", {bullet, Ref<GWeaponBase>(&weapon), size - k, size});
+        Msg::BulletShoot.Send(bullet, Ref<GWeaponBase>(&weapon), size - k, size);
         bullet->SetSpeed(weapon.BulletSpeed());
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/animation/GFrameAnimaController.h"
 #include "game/roles/motion/GMotionCom.h"
@@ -51,7 +52,7 @@ void NMonster2Weapon::Describe(Fields<NMonster2Weapon>& fields) {
 void NMonster2Weapon::ShootCast(Ref<Transform> target, Vector3 startPos, const std::string& castTag,
                                 const std::string& type) {
     ReloadClip();
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
     if (!target) return;
     if (type == "normal") {
         StartRoutine(RingAttack(target, startPos, castTag));
@@ -95,10 +96,9 @@ Routine NMonster2Weapon::RingAttack(Ref<Transform> target, Vector3 startPos, std
     }
     std::erase_if(bullets, [](const BulletFlight& flight) { return !flight; });
     if (target) {
-        MessageCenter::MessageDispatch(
-            "WeaponShoot", {this, 0, BulletClipLimit(), flying, target->Position() - GetWeaponeFireWorldPos()});
+        Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), flying, target->Position() - GetWeaponeFireWorldPos());
     } else {
-        MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), flying});
+        Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), flying);
     }
 }
 

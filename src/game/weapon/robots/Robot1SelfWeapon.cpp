@@ -2,13 +2,14 @@
 
 #include "game/bullet/PooledEffects.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 
 REGISTER_COMPONENT(Robot1SelfWeapon);
 
 void Robot1SelfWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
     if (CurrentBulletName().empty()) return;
     ReloadClip();
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
 
     const Vector3 fire = GetWeaponeFireWorldPos(pos);
     const Vector3 dir = Normalized(Vector3(Vector2(pos - fire), 0));
@@ -16,7 +17,7 @@ void Robot1SelfWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
     OpenFireLight(fireLight, dir, fire);
     const Bullets bullets = GetBulletsByFire(castTag, dir, fire);
     SetBulletClipCount(BulletClipCount() - 1);
-    MessageCenter::MessageDispatch("WeaponShoot", {this, BulletClipCount(), BulletClipLimit(), bullets, dir});
+    Msg::WeaponShoot.Send(this, BulletClipCount(), BulletClipLimit(), bullets, dir);
 }
 
 Vector3 Robot1SelfWeapon::GetWeaponeFireWorldPos(Vector3 pos) {

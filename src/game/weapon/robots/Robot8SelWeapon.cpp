@@ -4,6 +4,7 @@
 #include "game/bullet/BulletArrayEntity.h"
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
+#include "game/core/hub/Msg.h"
 #include "game/core/time/Waits.h"
 #include "game/weapon/GButtleAttackUtil.h"
 #include "game/weapon/robots/StagedShots.h"
@@ -25,7 +26,7 @@ void Robot8SelWeapon::Describe(Fields<Robot8SelWeapon>& fields) {
 
 void Robot8SelWeapon::ShootCast(Vector3 pos, const std::string& castTag) {
     ReloadClip();
-    MessageCenter::MessageDispatch("WeaponShootBegin", {this});
+    Msg::WeaponShootBegin.Send(this);
     readBulletLimit = readBulletCount = 0;
     Volley volley{
         .figure = static_cast<Figure>(attackIndex), .firePos = GetWeaponeFireWorldPos(), .aim = {}, .bullets = {}};
@@ -123,7 +124,7 @@ Routine Robot8SelWeapon::Release(Volley volley) {
         released.push_back(flight);
     }
     ForgetHanging(volley.bullets);
-    MessageCenter::MessageDispatch("WeaponShoot", {this, 0, BulletClipLimit(), released, volley.aim});
+    Msg::WeaponShoot.Send(this, 0, BulletClipLimit(), released, volley.aim);
 }
 
 void Robot8SelWeapon::ForgetHanging(const std::vector<BulletFlight>& released) {
@@ -141,7 +142,7 @@ void Robot8SelWeapon::WeaponPropertySetToBullet(Ref<BulletBase> bullet) {
 }
 
 void Robot8SelWeapon::SendBulletMsg(Ref<BulletBase> bullet) {
-    MessageCenter::MessageDispatch("BulletShoot", {bullet, this, readBulletCount, readBulletLimit, bulletType});
+    Msg::BulletShoot.Send(bullet, this, readBulletCount, readBulletLimit, bulletType);
 }
 
 void Robot8SelWeapon::WeaponDisable() {

@@ -1,6 +1,4 @@
 // The monsters in the sorting hall, whose middle is open floor, brought in as waves bring them.
-#include <set>
-
 #include "engine/render/SpriteRenderer.h"
 #include "game/AI/EnemyKinds.h"
 #include "game/AI/EnemyRoomTest.h"
@@ -57,19 +55,8 @@ protected:
     }
 };
 
-// The monsters of the asset table, one run of the test below for each: all in one run is more than a test's time
-// allows. The list is checked against the families, so that a new monster is not left out of it.
-constexpr const char* monsterKinds[] = {"gazer",   "brooder",  "larva", "stomper",    "jelly",
-                                        "stalker", "ambusher", "flyer", "flyerChild", "burrower"};
-
-TEST_F(MonsterTest, TheTableOfMonstersHoldsEveryOneOfTheAssetTable) {
-    const std::vector<std::string> kinds = KindsOf(EnemyFamily::Monster);
-    EXPECT_EQ(std::set<std::string>(std::begin(monsterKinds), std::end(monsterKinds)),
-              std::set<std::string>(kinds.begin(), kinds.end()));
-}
-
 // Each stands in the room, takes a hit, dies once, and leaves nothing running once its death has played out.
-class EveryMonsterTest : public MonsterTest, public testing::WithParamInterface<const char*> {};
+class EveryMonsterTest : public MonsterTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryMonsterTest, ItFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
     const std::string kind = GetParam();
@@ -96,8 +83,9 @@ TEST_P(EveryMonsterTest, ItFightsTakesAHitDiesOnceAndLeavesNothingRunning) {
     EXPECT_LE(Routines::Count(), routinesBefore) << "something of it still runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryMonsterTest, testing::ValuesIn(monsterKinds),
-                         [](const auto& info) { return std::string(info.param); });
+// One run for each monster of the asset table: all in one run is more than a test's time allows.
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryMonsterTest, testing::ValuesIn(KindsOf(EnemyFamily::Monster)),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(MonsterTest, TheGazerKeepsItsDistanceWindsUpAndLaysFourRingsThatLeaveTogether) {
     const Ref<AIBehaviour> gazer = BringWaveEnemy("gazer", Middle());
