@@ -73,6 +73,7 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
 
     MessageCenter::RegisterResquest(Msg::GameAllOver, [this] { victory = true; });
     MessageCenter::RegisterResquest(Msg::GameOverFinish, [this] { death = true; });
+    MessageCenter::RegisterResquest(Msg::GameAdsRewardArrived, [this] { revivedIn = roomsEntered; });
     MessageCenter::RegisterResquest(Msg::PlayerEnterRoom, [this] {
         ++roomsEntered;
         framesInFight = 0;
@@ -172,7 +173,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
     fingers.LiftAll();
     style = MakeStyle(seed);
     victory = death = false;
-    roomsEntered = 0;
+    roomsEntered = revivedIn = 0;
     met.clear();
     shotsTaken.clear();
     viewsShot = 0;
@@ -228,6 +229,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
 
     report.rooms = roomsEntered;
     report.met = met;
+    report.revivedIn = revivedIn;
     report.seconds = (Clock::Frame() - firstFrame) * Clock::fixedStep;
     hasher.Add(report.rooms);
     hasher.Add(Clock::Frame() - firstFrame);
