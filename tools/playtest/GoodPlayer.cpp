@@ -62,8 +62,9 @@ constexpr float keepTarget = 0.5f;  // A target is kept while no other is nearer
 // Frames in which the way to its goal must have grown shorter by so much, or it is held back.
 constexpr int blockedFrames = 90, jiggleFrames = 15;
 
-// In a fight it taps the skill button now and then, which casts once the charge is full.
-constexpr int skillTapFrames = 45;
+// In a fight it taps the skill button now and then, which casts once the charge is full, and the key-item button
+// more rarely, never in the same frame.
+constexpr int skillTapFrames = 45, keyItemTapFrames = 150, keyItemTapFrame = 20;
 constexpr float progressNeeded = 0.2f;
 
 // Of the role panel.
@@ -291,9 +292,12 @@ void GoodPlayer::Play(Fingers& fingers) {
 Vector2 GoodPlayer::Take(Fingers& fingers, Vector2 feet, const Wanted& goods) {
     const Vector2 at = goods.at;
     const float distance = glm::distance(feet, at);
-    // At the vending machine the pick button buys, and goods are taken on contact anyway.
-    if (distance < reach && --pickWait <= 0 && !Scenes::Find<MachineBuild>()) {
-        fingers.TapNode(Button("main/pick"));
+    // At the vending machine the pick button buys, and goods are taken on contact anyway. The button shows only by
+    // what it can pick up; where it is hidden, a tap would land on what lies under it.
+    const Ref<Transform> pick = Button("main/pick");
+    if (distance < reach && --pickWait <= 0 && !Scenes::Find<MachineBuild>() && pick &&
+        pick->GetSceneObject()->ActiveInHierarchy()) {
+        fingers.TapNode(pick);
         pickWait = pickFrames;
     }
     ++triedFrames[goods.id];
@@ -695,4 +699,8 @@ void GoodPlayer::UseSkills(Fingers& fingers) {
         return node && node->ActiveInHierarchy() ? node : nullptr;
     };
     if (const auto skill = shown("hud/skill/main/box"); skill && frame % skillTapFrames == 0) fingers.TapNode(skill);
+    if (const auto keyItem = shown("hud/touchUI/main/keyItem/button");
+        keyItem && frame % keyItemTapFrames == keyItemTapFrame) {
+        fingers.TapNode(keyItem);
+    }
 }

@@ -13,7 +13,7 @@ constexpr int ringCopies = 8;
 constexpr float outlineRadius = 0.014f;
 constexpr float flickerRate = 23;  // radians a second
 constexpr float haloRadii[] = {0.05f, 0.033f, 0.016f};
-constexpr float haloAlpha = 0.06f, haloPulse = 0.02f, haloPulseRate = 7;
+constexpr float haloAlpha = 0.09f, haloPulse = 0.03f, haloPulseRate = 7;
 
 }  // namespace
 

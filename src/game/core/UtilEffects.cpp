@@ -5,7 +5,9 @@
 namespace {
 
 constexpr float flashSeconds = 0.15f;
-constexpr float fireOutlineWidth = 0.653f, fireFlicker = 0.01f;
+// A body on fire: a wide amber outline that flickers.
+constexpr float fireOutlineWidth = 2.2f, fireFlicker = 0.012f;
+constexpr Color fireColor{1, 0.55f, 0.12f, 1};
 
 ColorRamp hitRedGradient, hitWhiteGradient;
 
@@ -20,10 +22,10 @@ void Flash(Ref<Material> mat, const ColorRamp& ramp) {
     mat->TweenColorRamp("_ColorHit", ramp, flashSeconds).OnComplete([mat] { mat->DisableKeyword("HIT_EFFECT"); });
 }
 
-void Outline(Material& mat, bool on, float width) {
+void Outline(Material& mat, bool on, float width, Color color = Color::White()) {
     mat.SetKeyword("OUTBASE_ON", on);
     if (!on) return;
-    mat.SetColor("_OutlineColor", Color::White());
+    mat.SetColor("_OutlineColor", color);
     mat.SetFloat("_OutlineWidth", width);
 }
 
@@ -67,7 +69,7 @@ void Util::MatOutlineCtr(Ref<Material> mat, bool value) {
 
 void Util::MatBodyFireCtr(Ref<Material> mat, bool value) {
     if (!mat) return;
-    Outline(*mat, value, fireOutlineWidth);
+    Outline(*mat, value, fireOutlineWidth, fireColor);
     if (!value) return;
     mat->SetFloat("_OutlineDistortAmount", fireFlicker);
     mat->EnableKeyword("OUTDIST_ON");

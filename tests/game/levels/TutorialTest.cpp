@@ -163,7 +163,8 @@ TEST_F(TutorialTest, TheMachineWantsThreeSecondsAndThenCannotBeStopped) {
     const auto& curtain = RecordMessages<bool>("LoadingControl");
     const Vector2 pad = PositionOf(Scenes::Find<TeachMachine>());
 
-    PlacePlayer(pad);
+    // Feet on the pad's near rim count.
+    PlacePlayer(pad + Vector2(0, -0.24f));
     EXPECT_EQ(tip, Text("land_teachMachine"));
     StepSeconds(2.5f);
     PlacePlayer(pad + Vector2(1, 0));

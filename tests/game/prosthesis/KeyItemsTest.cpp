@@ -208,7 +208,7 @@ TEST_F(KeyItemsTest, HoldingTheKeyForFiveSecondsMendsAHeartAndAHitEndsTheCount) 
     EXPECT_EQ(Player()->Heart(), heart + 1) << "the hit ended the count";
 }
 
-TEST_F(KeyItemsTest, TheHackPicksALivingEnemyAndTheBlinkStopsAtWalls) {
+TEST_F(KeyItemsTest, TheHackPicksALivingEnemy) {
     const auto wreck = Scout({1, 0});
     Kill(wreck);
     const auto living = Scout({-1, 0})->GetComponent<AIBehaviour>();
@@ -216,18 +216,40 @@ TEST_F(KeyItemsTest, TheHackPicksALivingEnemyAndTheBlinkStopsAtWalls) {
     GInputMgr::InputAction("hackChip");
     EXPECT_EQ(living->TargetTag(), ConstDefine::EnemyTag);
     EXPECT_EQ(wreck->GetComponent<AIBehaviour>()->TargetTag(), ConstDefine::PlayerTag);
+}
 
+// Into the room's wall above, and into a corner where the wall steps down like the corners of an octagonal room, a
+// diagonal blink at which once left the player's feet inside the lower step, unable to walk in any direction.
+TEST_F(KeyItemsTest, TheBlinkStopsShortOfWallsWhereThePlayerCanWalkOn) {
+    const Vector2 start = PositionOf(Player());
+    const auto wall = [&](Vector2 low, Vector2 high) {
+        const Ref<SceneObject> box = SceneObject::Create("wall");
+        box->SetLayer(ConstDefine::BarrierLayer);
+        box->GetTransform()->SetPosition({start + (low + high) * 0.5f, 0});
+        box->AddComponent<BoxCollider>()->SetSize(high - low);
+    };
+    wall({-0.06f, -0.91f}, {2.74f, -0.51f});
+    wall({0.34f, -0.51f}, {2.74f, -0.11f});
+    Step();
     Fit(Give("blinkCoil"));
-    for (int blink = 0; blink < 12; ++blink) {
-        Input::FeedMouseMove(Camera::WorldToScreen(PositionOf(Player()) + Vector2(0, 5)));
-        Step();
-        GInputMgr::InputAction("blinkCoil");
-    }
+
     const auto box = Player()->GetComponent<BoxCollider>();
-    EXPECT_TRUE(ColliderCalUtil::OverlapBox(PositionOf(Player()) + box->Offset(), box->Size() * 0.9f,
-                                            ConstDefine::Barrier2xLayer)
-                    .empty())
-        << "it never blinks into a wall";
+    for (const Vector2 aim : {Vector2(0, 5), Vector2(0.39f, -0.92f)}) {
+        SCOPED_TRACE(fmt::format("toward ({}, {})", aim.x, aim.y));
+        PlacePlayer(start);
+        Step();
+        for (int blink = 0; blink < 12; ++blink) {
+            Input::FeedMouseMove(Camera::WorldToScreen(PositionOf(Player()) + aim));
+            Step();
+            GInputMgr::InputAction("blinkCoil");
+        }
+        EXPECT_GT(glm::distance(PositionOf(Player()), start), 0.2f) << "it blinked";
+        EXPECT_TRUE(
+            ColliderCalUtil::OverlapBox(PositionOf(Player()) + box->Offset(), box->Size(), ConstDefine::Barrier2xLayer)
+                .empty())
+            << "it never blinks into a wall";
+        EXPECT_TRUE(WalkTo(start)) << "it walks back from where it blinked to";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/roles/RoleInfoMgr.h"
 #include "game/ui/skills/UISkillSelItem.h"
 #include "game/weapon/IndWeaponBase.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -17,10 +18,18 @@ public:
     void SetUp() override {
         PlayItemTest::SetUp();
         Player()->SetGodMode(false);
+        // Clear of the gun tables, which would stop the shots, and of the caption, which would hide the wearer.
+        PlacePlayer({15.6f, 12.8f});
         skills = RoleInfoMgr::GetProsthesisSkillMgr(Player()->GetTransform()->Id());
     }
 
     void TapSkillButton() { Tap(PixelOf(skillButton)); }
+
+    // A picture of the room, to look at what a skill shows, where SCRAPHEART_SKILL_PICTURES names a folder.
+    static void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("SCRAPHEART_SKILL_PICTURES"))
+            Screenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
 
     // Hits of the player's bullets, as many as fill the charge and find it full.
     void FillCharge() {
@@ -95,6 +104,7 @@ TEST_F(SkillsTest, OneItemMakesItsSkillCastableFromTheButtonAndTheSkillEnds) {
         TapSkillButton();
         Step(30);
         EXPECT_TRUE(works());
+        Picture("skill_" + cast.skill);
         if (cast.lasts > 0) {
             StepSeconds(cast.lasts + 0.5f);
             EXPECT_FALSE(works()) << "after " << cast.lasts << " s";
@@ -115,13 +125,16 @@ TEST_F(SkillsTest, OneItemMakesItsSkillCastableFromTheButtonAndTheSkillEnds) {
 TEST_F(SkillsTest, TheBurstChangesOnlyTheWearersNextVolleyAndLeavesTheGunAsItWas) {
     const GunStats before = Hand()->Stats();
     Fit(Give("surgeCell"));
-    skills->TriggerNextSkill();
+    Step();
+    TapSkillButton();
     const auto enemy = Scout({2, 0});
     MessageCenter::MessageDispatch("WeaponShoot",
                                    {Ref<GWeaponBase>(enemy->GetComponent<RolePackage>()->CurrentHandGun())});
     const auto& volleys = RecordMessages<int>("BulletShoot", 2);
     HoldAim({1, 0});
     ASSERT_TRUE(StepUntil([&] { return !volleys.empty(); }, 2));
+    Step(10);
+    Picture("skill_3");
     EXPECT_TRUE(StepUntil([&] { return Hand()->shootRoundCount == before.shootRoundCount; }, 3))
         << "another role's volley did not spend it";
     ReleaseAim();

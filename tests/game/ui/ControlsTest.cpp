@@ -74,6 +74,25 @@ TEST_F(ControlsTest, FiringRestsWhileAThirdFingerHoldsAButtonAndNoStickStaysStuc
     EXPECT_EQ(shots, shotsAtEnd);
 }
 
+// An enemy that stands under a button is aimed at through it.
+TEST_F(ControlsTest, AnAimThatSlidesOverAButtonStaysAnAim) {
+    TakeGun();
+    const int& shots = CountMessages("WeaponShoot");
+    const int& reloads = CountMessages("PlayerReloadGun");
+    const int& jumps = CountMessages("RoleJumpStart");
+    MoveFinger(1, TouchPhase::Began, right);
+    for (const char* button : {"reload", "jump"}) {
+        MoveFinger(1, TouchPhase::Moved, PixelOf(Button(button)));
+        const int before = shots;
+        EXPECT_TRUE(StepUntil([&] { return shots > before; }, 1)) << "no shot over the " << button << " button";
+    }
+    MoveFinger(1, TouchPhase::Ended, PixelOf(Button("jump")));
+    Step();
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(jumps, 0);
+    EXPECT_TRUE(PlayerInputAdapter::RightTouchEnable());
+}
+
 TEST_F(ControlsTest, ALayoutSavedBehindAFullScreenViewReachesButtonsAndSticks) {
     const auto opacity = [](Ref<SceneMember> node) { return node->GetComponent<Image>()->GetColor().a; };
     Send("UIFullScreenViewOpen", {true});

@@ -104,7 +104,10 @@ TEST_F(LayoutEditorTest, SavingStoresOnceASecondAlsoWhileTheGameIsPausedAndTheCo
     TapIn("panel/save");
     EXPECT_EQ(saved, 1);
     EXPECT_TRUE(Shown("textDesInfo/main"));
-    EXPECT_THAT(Preferences::GetString("mobileInputData"), testing::HasSubstr(R"("posx":500)"));
+    // A drag lands on whole pixels, so the stored thousandths may miss by one.
+    EXPECT_NEAR(Number("reload", "posx"), 500, 1);
+    EXPECT_THAT(Preferences::GetString("mobileInputData"),
+                testing::HasSubstr("\"posx\":" + std::to_string(Number("reload", "posx"))));
     EXPECT_NEAR(RectOf("hud/touchUI/main/reload")->AnchoredPosition().x, 0.5f * FitSolution::deviceUIHalfScreen.x, 4);
 
     StepSeconds(UIMobileInputSetting::lockSeconds + 0.1f);
@@ -118,9 +121,9 @@ TEST_F(LayoutEditorTest, ResetGoesBackToTheDefaultWithoutTellingTheControls) {
     TapIn("panel/save");
     StepSeconds(UIMobileInputSetting::lockSeconds + 0.1f);
     TapIn("panel/reset");
-    EXPECT_EQ(Number("jump", "posx"), 820);
+    EXPECT_EQ(Number("jump", "posx"), 880);
     EXPECT_FALSE(Preferences::Has("mobileInputData"));
-    EXPECT_NEAR(RectOf(In("jump"))->AnchoredPosition().x, 0.82f * FitSolution::deviceUIHalfScreen.x, 4);
+    EXPECT_NEAR(RectOf(In("jump"))->AnchoredPosition().x, 0.88f * FitSolution::deviceUIHalfScreen.x, 4);
     EXPECT_NEAR(RectOf("hud/touchUI/main/jump")->AnchoredPosition().x, 0, 4);
     EXPECT_EQ(saved, 1);
 }

@@ -311,6 +311,33 @@ TEST_P(ViewLayoutTest, TheArrowsAtTheEdgeStayClearOfTheDisplay) {
     }
 }
 
+// Enemies are aimed at by touching or clicking them, so the buttons that act keep to the lower right corner, out of
+// the field round the player where fights happen.
+TEST_P(ViewLayoutTest, TheActionButtonsKeepToTheCorner) {
+    GameInit::ClearGameAsset();
+    Scenes::Load("FirstFloor");
+    ASSERT_TRUE(StepUntil([] { return bool(RoleInfoMgr::GetMainPlayer()); }));
+    const auto hud = UICamera::mCamera->GetTransform()->Find("hud");
+    const char* buttons[]{"touchUI/main/jump", "touchUI/main/reload", "touchUI/main/keyItem/button", "skill/main/box"};
+    for (const char* path : buttons) {
+        for (Ref<Transform> node = hud->Find(path); node != hud; node = node->Parent())
+            node->GetSceneObject()->SetActive(true);
+    }
+    Step();
+
+    const Vector2 halfScreen = Canvas::ScreenSize() / 2.0f * Canvas::WorldUnitsPerUnit();
+    const Bounds field{-halfScreen * Vector2(1, 0.3f), halfScreen * Vector2(0.6f, 1)};
+    for (const char* path : buttons) {
+        const Bounds button = RectNode::Of(*hud->Find(path))->WorldBounds();
+        const bool overlaps = button.min.x < field.max.x && button.max.x > field.min.x && button.min.y < field.max.y &&
+                              button.max.y > field.min.y;
+        EXPECT_FALSE(overlaps) << path << " reaches into the field";
+        EXPECT_TRUE(Bounds(-halfScreen, halfScreen).Contains(button.min) &&
+                    Bounds(-halfScreen, halfScreen).Contains(button.max))
+            << path << " runs off the screen";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, ViewLayoutTest,
                          testing::Values(Shape{"4x3", {1440, 1080}}, Shape{"16x10", {1728, 1080}},
                                          Shape{"16x9", {1920, 1080}}, Shape{"21x9", {2520, 1080}}),

@@ -32,7 +32,8 @@ Routine BloomRing::Swell() {
         const Color start = sprite->GetColor().WithAlpha(1);
         sprite->SetColor(start);
         Tweens::Run(seconds, [this, start](float share) {
-            sprite->SetColor(start.WithAlpha(1 - share));
+            // Bright for most of its swell, so that its edge is seen where it clears.
+            sprite->SetColor(start.WithAlpha(1 - share * share));
         }).SetTarget(GetTransform());
     }
     co_await TweenEnd(swell);

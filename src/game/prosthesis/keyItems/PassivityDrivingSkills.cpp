@@ -9,6 +9,7 @@
 #include "game/core/data/GAssetMgr.h"
 #include "game/core/time/Waits.h"
 #include "game/roles/RolePackage.h"
+#include "game/roles/player/GRaycastCollider.h"
 #include "game/weapon/GWeaponBase.h"
 
 REGISTER_COMPONENT(PassivityDrivingSkill001);
@@ -86,18 +87,19 @@ Vector2 AimPoint(const RoleProperty& wearer, const RolePackage& package) {
 void PassivityDrivingSkill001::OnKey(CallType) {
     const auto box = rolePro->GetComponent<BoxCollider>();
     if (!box) return;
+    const auto walk = rolePro->GetComponent<GRaycastCollider>();
     const Vector2 from(rolePro->RoleWorldPos());
     const Vector2 toward = AimPoint(*rolePro, *rolePackage) - from;
     const Vector2 dir = glm::length(toward) > 1e-5f ? Normalized(toward) : Vector2(0);
     const Vector2 end = from + dir * blinkReach;
 
-    Vector2 to = end;
-    for (int i = 0; i <= blinkSamples; ++i) {
+    // The last point before the box meets a wall, and from which the wearer can still walk.
+    Vector2 to = from;
+    for (int i = 1; i <= blinkSamples; ++i) {
         const Vector2 q = from + (end - from) * (static_cast<float>(i) / blinkSamples);
-        if (!ColliderCalUtil::OverlapBox(q + box->Offset(), box->Size(), ConstDefine::Barrier2xLayer).empty()) {
-            to = q;
-            break;
-        }
+        if (!ColliderCalUtil::OverlapBox(q + box->Offset(), box->Size(), ConstDefine::Barrier2xLayer).empty()) break;
+        if (walk && !walk->CanStandAt(q)) break;
+        to = q;
     }
     rolePro->SetRoleWorldPos(Util::WorldPosTranslateZ(Vector3(to, 0)));
     AudioMgr::PlayOneShoot("keyItemBlink");

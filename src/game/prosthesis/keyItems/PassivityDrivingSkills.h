@@ -7,7 +7,7 @@
 #include "game/bullet/BulletFlight.h"
 #include "game/prosthesis/keyItems/KeyDrivenItem.h"
 
-// Blinks about one unit toward the aim, stopping where the wearer's box first meets a wall.
+// Blinks about one unit toward the aim, stopping short of where the wearer's box would first meet a wall.
 class PassivityDrivingSkill001 : public KeyDrivenItem {
 public:
     KeyCode Key() const override { return KeyCode::X; }

@@ -86,6 +86,21 @@ Vector2 GRaycastCollider::LimitStep(Vector2 step) const {
     return moved;
 }
 
+bool GRaycastCollider::CanStandAt(Vector2 position) const {
+    // The box round the first and last starts of the four fans.
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const float sign : {-1.0f, 1.0f}) {
+        const Vector2 side{sign * OriDeltaX.x, OriDeltaX.y},
+            end{OriDeltaY.x, sign * OriDeltaY.y + RayCenter.y + yADD.y};
+        for (const Vector2 start : {side, side + Vector2(0, RaySpace.y) * std::max(0.0f, RayNum.x - 1), end,
+                                    end + Vector2(RaySpace.x, 0) * std::max(0.0f, RayNum.y - 1)}) {
+            low = glm::min(low, start);
+            high = glm::max(high, start);
+        }
+    }
+    return !Physics::AnyInBox(position + (low + high) * 0.5f, high - low, ConstDefine::Barrier2xLayer);
+}
+
 bool GRaycastCollider::SideIsFree(Vector2 position, float sign) const {
     const Vector2 first{sign * OriDeltaX.x, OriDeltaX.y};
     return FanIsFree(position + first, {0, RaySpace.y}, RayNum.x, {sign * RayLength.x, 0});

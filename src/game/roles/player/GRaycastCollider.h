@@ -40,6 +40,9 @@ public:
 
     // As much of `step` as the walls allow. Each axis is stopped on its own, so that the player slides along them.
     Vector2 LimitStep(Vector2 step) const;
+    // No ray of the walk would start inside a wall there, so that the player can walk on from it. Wherever a walk
+    // can take the player, this holds.
+    bool CanStandAt(Vector2 position) const;
 
     Ref<Transform> GetEnemyTarget() const;
     std::vector<CastHit> GetHit2DByCollider() const;
