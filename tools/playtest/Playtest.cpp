@@ -76,6 +76,7 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
 
     MessageCenter::RegisterResquest(Msg::GameAllOver, [this] { victory = true; });
     MessageCenter::RegisterResquest(Msg::GameOverFinish, [this] { death = true; });
+    MessageCenter::RegisterResquest(Msg::GameAdsRewardArrived, [this] { revivedIn = roomsEntered; });
     MessageCenter::RegisterResquest(Msg::PlayerEnterRoom, [this] {
         ++roomsEntered;
         framesInFight = 0;
@@ -187,7 +188,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
     fingers.LiftAll();
     style = MakeStyle(seed);
     victory = death = false;
-    roomsEntered = 0;
+    roomsEntered = revivedIn = 0;
     met.clear();
     fitted.clear();
     cast.clear();
@@ -248,6 +249,7 @@ RunReport Playtest::Run(std::uint32_t seed) {
     report.fitted = fitted;
     report.cast = cast;
     if (const int keys = style->KeyItemsFired()) report.cast["keys"] = keys;
+    report.revivedIn = revivedIn;
     report.seconds = (Clock::Frame() - firstFrame) * Clock::fixedStep;
     hasher.Add(report.rooms);
     hasher.Add(Clock::Frame() - firstFrame);

@@ -34,6 +34,7 @@ struct RunReport {
     int errors = 0;
     std::uint64_t hash = 0;
     std::string where;  // Of a fault, of being stuck, or of a death.
+    int revivedIn = 0;  // The room, counted as `rooms` is, where an advert brought the player back; 0 for none.
     // What lives when the run has just begun, to tell whether runs leave something behind.
     int objects = 0, tweens = 0, timers = 0, handlers = 0;
     // The objects by their paths and the handlers by their messages, to tell what grows.
@@ -74,6 +75,7 @@ private:
     // Set by the hub.
     bool victory = false, death = false;
     int roomsEntered = 0;
+    int revivedIn = 0;
     std::map<std::string, int> met, fitted, cast;
     std::int64_t lastProgressFrame = 0;
     std::set<std::string> shotsTaken;

@@ -14,6 +14,7 @@ std::string Line(const RunReport& report) {
                                 {"rooms", report.rooms},   {"seconds", std::round(report.seconds * 10) / 10},
                                 {"errors", report.errors}, {"hash", fmt::format("{:016x}", report.hash)}};
     if (!report.where.empty()) line["where"] = report.where;
+    if (report.revivedIn > 0) line["revived"] = report.revivedIn;
     if (!report.met.empty()) line["met"] = report.met;
     if (!report.fitted.empty()) line["fitted"] = report.fitted;
     if (!report.cast.empty()) line["cast"] = report.cast;

@@ -2,6 +2,7 @@
 // push: the zone that crosses lies beyond the reach of anyone held back by the barrier.
 #include "game/core/data/GAssetMgr.h"
 #include "game/levels/GRoomMgr.h"
+#include "game/weapon/GWeaponBase.h"
 #include "support/LevelTest.h"
 
 namespace {
@@ -28,6 +29,8 @@ protected:
 TEST_P(ShutDoorTest, NoDoorLetsAPlayerWithoutAGunThrough) {
     EnterRoom(GetParam());
     ASSERT_TRUE(ClearRoom());
+    // A gun that a guard let fall would arm the player who walks over it on the way to a door.
+    for (const Ref<GWeaponBase> gun : Scenes::FindAll<GWeaponBase>()) gun->GetSceneObject()->SetActive(false);
     const int& crossings = CountMessages("PlayerCrossDoor");
 
     const auto doors = Doors();
