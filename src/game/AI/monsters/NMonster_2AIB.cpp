@@ -4,6 +4,7 @@
 #include "game/bullet/BulletBase.h"
 #include "game/core/Core.h"
 #include "game/core/time/Waits.h"
+#include "game/roles/motion/GFollowCom.h"
 #include "game/weapon/GWeaponBase.h"
 
 REGISTER_COMPONENT(NMonster_2AIB);
@@ -87,6 +88,9 @@ Routine NMonster_2AIB::Round(bool restFirst) {
     }
     while (attackTarget && Alive()) {
         if (!WillShoot()) {
+            // After a rest within its reach the player may have gone, and a follow stopped meanwhile leaves no way
+            // to walk: it follows afresh, or it would stamp on the spot.
+            if (!OnItsWay()) StepOut();
             co_await Child(RobotMove());
             co_await GameSeconds(stepRest);
             continue;
@@ -102,6 +106,11 @@ Routine NMonster_2AIB::Round(bool restFirst) {
 
 void NMonster_2AIB::StepOut() {
     AIBehaviour::Follow();
+}
+
+bool NMonster_2AIB::OnItsWay() {
+    const auto follow = MotionCom().As<GFollowCom>();
+    return follow && follow->HasPath();
 }
 
 Routine NMonster_2AIB::RobotMove() {

@@ -37,6 +37,7 @@ public:
 private:
     void Hunt(bool restFirst);
     void StepOut();
+    bool OnItsWay();
     void ShowHurt();
 
     Routine Round(bool restFirst);

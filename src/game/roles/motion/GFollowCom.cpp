@@ -48,6 +48,7 @@ void GFollowCom::GotoPosition(Vector3 pos) {
 }
 
 void GFollowCom::StopFollow() {
+    pathAsked = false;
     targetNodes.clear();
     followTarget = nullptr;
     isFollowing = false;
@@ -82,6 +83,7 @@ void GFollowCom::FollowTarget() {
         // A push can leave the role's feet in a barrier cell, from which no path leads out.
         const Vector3 start = AStarMgr::GetStarBase().GetValidMovePosArray(RoleTransform()->Position());
         if (Util::IsNoPosition(start)) return;
+        pathAsked = true;
         AStarMgr::Instance().FindPath({start, goal, onPath});
     } catch (const std::exception& error) {
         Faults::Caught(Path(), error);
@@ -90,6 +92,7 @@ void GFollowCom::FollowTarget() {
 
 // The cells run from the goal back to the start. The one next to the start is passed over.
 void GFollowCom::TakePath(const std::vector<Vector3>& cells, Vector3 goal) {
+    pathAsked = false;
     if (cells.empty() || HasDied(*RoleTransform())) return;
     targetNodes = cells;
     targetNodes.insert(targetNodes.begin(), goal);

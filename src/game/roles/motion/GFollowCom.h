@@ -24,6 +24,7 @@ public:
     void PauseFollow() override { canFollow = isFollowing = false; }
     void ResumeFollow() override { canFollow = isFollowing = true; }
     bool IsFollowing() const { return isFollowing; }
+    bool HasPath() const { return pathAsked || !targetNodes.empty(); }  // Asked for, or with cells still to walk.
 
     // Sets the role's depth from its height.
     void PositionUpdate();
@@ -55,6 +56,7 @@ private:
     float followTime = 0;
     bool canFollow = true;
     bool isFollowing = false;
+    bool pathAsked = false;
     bool isFinish = false;
     MoveCall moveCallBack;
 

@@ -294,6 +294,27 @@ TEST_F(MonsterTest, TheStomperGoesRoundAWallInsteadOfWaitingBehindIt) {
         << "it attacks through the chimney from (" << feet.x << ", " << feet.y << ")";
 }
 
+// Found within its reach, it rests before its first rings; a player who walks off meanwhile is followed, and so is one
+// whom it had stopped following.
+TEST_F(MonsterTest, TheStomperFollowsAPlayerWhoLeavesItsReachWhileItRests) {
+    PlacePlayer(Cell(9, 7, hallRows));
+    const Ref<AIBehaviour> stomper = BringWaveEnemy("stomper", Cell(9, 5, hallRows));
+    Step();
+    PlacePlayer(Cell(2, 11, hallRows));
+    const auto distance = [&] {
+        return glm::distance(Vector2(stomper->GetTransform()->Position()),
+                             Vector2(Player()->GetTransform()->Position()));
+    };
+    const float start = distance();
+    StepSeconds(8);
+    EXPECT_LT(distance(), start - 1) << "it stamps on the spot";
+
+    stomper->StopFollow();
+    const float stopped = distance();
+    StepSeconds(6);
+    EXPECT_LT(distance(), stopped - 0.5f) << "a stopped follow is never taken up again";
+}
+
 // Nothing in a fight asks for these; a stomper that did would bring them about so.
 TEST_F(MonsterTest, TheStompersSummonBringsAHatchlingThatDiesFiveSecondsLaterAndItsShotsPopUp) {
     Bystander();
