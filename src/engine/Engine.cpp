@@ -32,9 +32,11 @@ void Engine::Step(float realSeconds) {
     PointerDispatcher::Dispatch();
     World::RunFirstFrameSteps();
     RunFixedSteps();
+    Routines::ResumeAfterFixedSteps();
     World::RunFrameSteps();
     Routines::Resume();
     Tweens::Advance(TweenRate::PerFrame, Clock::UnscaledDelta());
+    Routines::ResumeAfterTweens();
     World::RunDestructions();
     Scenes::LoadRequested();
     Canvas::LayOutAll();
@@ -42,9 +44,11 @@ void Engine::Step(float realSeconds) {
 
 void Engine::RunFixedSteps() {
     // Rounding to the nearest step keeps a frame time that jitters round the fixed step at one step a frame.
+    Clock::fixedStepsDelta = 0;
     for (fixedStepDebt += Clock::UnscaledDelta(); fixedStepDebt > Clock::fixedStep / 2;
          fixedStepDebt -= Clock::fixedStep) {
         BodyWorld::Step(Clock::fixedStep * Clock::TimeScale());
         Tweens::Advance(TweenRate::Fixed, Clock::fixedStep);
+        Clock::fixedStepsDelta += Clock::fixedStep;
     }
 }

@@ -202,7 +202,9 @@ void GoodPlayer::Play(Fingers& fingers) {
             const bool placedWell = seen && FightBand().Holds(distance);
             fightSpot = placedWell ? std::nullopt : FightSpot(feet, target);
         }
-        canFight = seen || fightSpot;
+        // A spot reached from which it still cannot see its target (the line grazes a corner) is no place to fight
+        // from: it goes on as it does when no spot will do.
+        canFight = seen || (fightSpot && glm::distance(feet, *fightSpot) >= arrived);
         doing = fmt::format("fights {} at ({:.1f}, {:.1f})", target->GetSceneObject()->Name(), aimAt.x, aimAt.y);
         if (seen) UseSkills(fingers);
     }

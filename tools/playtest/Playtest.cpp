@@ -103,8 +103,10 @@ Playtest::Playtest(const PlaytestOptions& chosen) : options(chosen) {
     MessageCenter::RegisterResquest(Msg::UIFullScreenViewOpen, [this](const Payload& msg) {
         if (Msg::UIFullScreenViewOpen.Get<0>(msg)) viewShotFrame = Clock::Frame() + viewSettleFrames;
     });
+    // The boss lives long enough for a good fight with a weak gun to pass the patience: each hit on it counts.
     for (const std::string_view progress :
-         {Msg::RoleDie.Name(), Msg::PlayerEnterRoom.Name(), Msg::AllEnemyRoomClear.Name(), Msg::PlayerGetCoin.Name()}) {
+         {Msg::RoleDie.Name(), Msg::PlayerEnterRoom.Name(), Msg::AllEnemyRoomClear.Name(), Msg::PlayerGetCoin.Name(),
+          Msg::BossHitted.Name()}) {
         MessageCenter::RegisterResquest(progress, [this] { lastProgressFrame = Clock::Frame(); });
     }
 }

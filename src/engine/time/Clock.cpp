@@ -6,6 +6,7 @@ void Clock::SetTimeScale(float scale) {
 
 void Clock::Reset() {
     unscaledDelta = smoothDelta = fixedStep;
+    fixedStepsDelta = 0;
     timeScale = 1;
     unscaledTime = time = 0;
     frame = 0;

@@ -20,6 +20,9 @@ public:
 
     static std::int64_t Frame() { return frame; }
 
+    // The unscaled seconds of the fixed steps run in this frame: a whole number of fixed steps, often one.
+    static float FixedStepsDelta() { return fixedStepsDelta; }
+
     // A change holds at once, for the rest of this frame too.
     static float TimeScale() { return timeScale; }
     static void SetTimeScale(float scale);
@@ -31,6 +34,7 @@ private:
 
     static inline float unscaledDelta = fixedStep;
     static inline float smoothDelta = fixedStep;
+    static inline float fixedStepsDelta = 0;
     static inline float timeScale = 1;
     static inline double unscaledTime = 0;
     static inline double time = 0;

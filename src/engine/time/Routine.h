@@ -8,6 +8,11 @@
 //   Until(condition)         until the condition holds; it is asked again later in the same phase as well, so that a
 //                            condition that another routine makes true is seen in the same frame
 //   Child(routine)           another routine of the same component, started at once and awaited to its end
+//   AfterFixedSteps(wait)    the wait, polled in a routines phase of its own just after the frame's fixed steps, or
+//   AfterTweens(wait)        just after the frame's tweens: for one that must keep the frames of a delayed call or
+//                            tween of that rate begun with it. Begun earlier in the frame than its phase, it is polled
+//                            in that frame already; that phase's own routines, and a child started there, are polled
+//                            again only in the next frame.
 // A wait on time lasts at least until the next frame; a child that ends without waiting lets its parent go on at once.
 // A routine ends silently, in mid-wait too, when its object is deactivated or destroyed, when its component stops its
 // routines, or when its parent routine ends; its children end with it.
@@ -30,10 +35,15 @@ using ClockStep = float (*)();
 
 class Routine {
 public:
+    // The routines phase in which a wait is polled: just after the fixed steps, after the per-frame steps (the one
+    // most waits use), just after the tweens, or in each (the wait for a child).
+    enum class Phase { afterFixedSteps, frame, afterTweens, each };
+
     struct Wait {
         float secondsLeft = 0;
         ClockStep step = &Clock::UnscaledDelta;
         std::function<bool()> until;  // When set, the wait is for this and not for time.
+        Phase phase = Phase::frame;
     };
 
     struct promise_type {
@@ -90,6 +100,16 @@ inline RoutineWait SecondsOn(float seconds, ClockStep step) {
 // For a function that builds a wait and returns it, whose own temporaries are safe.
 inline RoutineWait ConditionWait(std::function<bool()> condition) {
     return {{}, {0, &Clock::UnscaledDelta, std::move(condition)}};
+}
+
+inline RoutineWait AfterFixedSteps(RoutineWait wait) {
+    wait.wait.phase = Routine::Phase::afterFixedSteps;
+    return wait;
+}
+
+inline RoutineWait AfterTweens(RoutineWait wait) {
+    wait.wait.phase = Routine::Phase::afterTweens;
+    return wait;
 }
 
 template <class Condition>

@@ -12,6 +12,7 @@ struct Routines::Entry {
     Ref<Component> owner;
     int ownerEpoch;
     std::int64_t lastFrame = 0;
+    std::int64_t lastFrameAfterFixedSteps = 0, lastFrameAfterTweens = 0;
     bool stopped = false;
 };
 
@@ -41,7 +42,7 @@ RoutineId Routines::Launch(Component& owner, Routine routine, RoutineId parent) 
 bool ChildWait::await_suspend(Routine::Handle parent) {
     const RoutineId id = Routines::StartChild(std::move(child));
     if (!Routines::IsRunning(id)) return false;
-    parent.promise().wait = {0, &Clock::UnscaledDelta, [id] { return !Routines::IsRunning(id); }};
+    parent.promise().wait = {0, &Clock::UnscaledDelta, [id] { return !Routines::IsRunning(id); }, Routine::Phase::each};
     return true;
 }
 
@@ -76,19 +77,61 @@ bool Routines::UnderHeld(const Entry& entry) {
 }
 
 void Routines::Resume() {
+    using enum Routine::Phase;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!IsLive(entries[i]) || entries[i].lastFrame == Clock::Frame() || UnderHeld(entries[i])) continue;
+        if (!PolledIn(entries[i], frame) || entries[i].lastFrame == Clock::Frame()) continue;
         if (WaitIsOver(entries[i])) RunToNextWait(i);
     }
     // Conditions once more, for those that the first pass made true, such as the end of a child further down.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
-        if (!IsLive(entry) || entry.lastFrame == Clock::Frame() || !entry.routine.handle.promise().wait.until ||
-            UnderHeld(entry))
+        if (!PolledIn(entry, frame) || entry.lastFrame == Clock::Frame() || !entry.routine.handle.promise().wait.until)
             continue;
         if (WaitIsOver(entry)) RunToNextWait(i);
     }
-    // Marked first, since whether a child lives depends on entries that the sweep may move.
+    Sweep();
+}
+
+void Routines::ResumeAfterFixedSteps() {
+    ResumeIn(Routine::Phase::afterFixedSteps);
+}
+
+void Routines::ResumeAfterTweens() {
+    ResumeIn(Routine::Phase::afterTweens);
+}
+
+// Those that ran earlier in the frame are polled too, as a tween begun before the tweens advances in this frame; those
+// that start in this phase are not, as a tween begun in a tween's call does not. A child's end is asked once more.
+void Routines::ResumeIn(Routine::Phase phase) {
+    const auto lastFrameIn = [phase](Entry& entry) -> std::int64_t& {
+        return phase == Routine::Phase::afterFixedSteps ? entry.lastFrameAfterFixedSteps : entry.lastFrameAfterTweens;
+    };
+    const auto due = [&](std::size_t i) {
+        return PolledIn(entries[i], phase) && lastFrameIn(entries[i]) != Clock::Frame();
+    };
+    const auto poll = [&](std::size_t i) {
+        if (!WaitIsOver(entries[i])) return;
+        lastFrameIn(entries[i]) = Clock::Frame();
+        RunToNextWait(i);
+    };
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (due(i)) poll(i);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (due(i) && entries[i].routine.handle.promise().wait.phase == Routine::Phase::each) poll(i);
+    }
+    Sweep();
+}
+
+bool Routines::PolledIn(const Entry& entry, Routine::Phase phase) {
+    if (!IsLive(entry) || UnderHeld(entry)) return false;
+    const Routine::Phase waits = entry.routine.handle.promise().wait.phase;
+    return waits == phase || waits == Routine::Phase::each;
+}
+
+// Marked first, since whether a child lives depends on entries that the sweep may move.
+void Routines::Sweep() {
     for (Entry& entry : entries) entry.stopped = !IsLive(entry);
     std::erase_if(entries, [](const Entry& entry) { return entry.stopped; });
 }

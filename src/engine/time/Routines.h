@@ -29,13 +29,19 @@ private:
     // Starts a routine of the owner of the routine that runs now, as its child.
     static RoutineId StartChild(Routine routine);
 
+    // The routines phase after the per-frame steps, and those just after the fixed steps and the tweens.
     static void Resume();
+    static void ResumeAfterFixedSteps();
+    static void ResumeAfterTweens();
+    static void ResumeIn(Routine::Phase phase);
     static void Reset();
 
     static bool IsLive(const Entry& entry);
     static Entry* Find(RoutineId id);
     static RoutineId Launch(Component& owner, Routine routine, RoutineId parent);
     static void RunToNextWait(std::size_t index);
+    static bool PolledIn(const Entry& entry, Routine::Phase phase);
+    static void Sweep();
     static bool WaitIsOver(Entry& entry);
     static bool UnderHeld(const Entry& entry);
 

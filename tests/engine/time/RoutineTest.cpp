@@ -192,3 +192,36 @@ TEST_F(RoutineTest, AWaitOnTheScaledClockStandsStillAtTimeScaleZero) {
     Step(6);
     EXPECT_EQ(waiter->steps, "se");
 }
+
+namespace {
+
+// Notes, in its per-frame step, whether the waiter had passed its wait by then.
+class Watcher : public Component {
+public:
+    void OnFrame() override { seenInFrameSteps = waiter && waiter->steps == "se"; }
+
+    Ref<Waiter> waiter;
+    bool seenInFrameSteps = false;
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, AWaitOfAPhaseOfItsOwnIsPolledJustAfterTheFixedStepsOrTheTweens) {
+    for (const TweenRate rate : {TweenRate::Fixed, TweenRate::PerFrame}) {
+        const auto waiter = MakeWith<Waiter>();
+        const auto watcher = MakeWith<Watcher>();
+        watcher->waiter = waiter;
+        bool called = false;
+        const Tween tween = Tweens::DelayedCall(0.1f, [&] { called = true; }).SetRate(rate);
+        const RoutineWait untilCalled = Until([&called] { return called; });
+        waiter->StartRoutine(
+            waiter->WaitFor(rate == TweenRate::Fixed ? AfterFixedSteps(untilCalled) : AfterTweens(untilCalled)));
+        while (!called) {
+            Step();
+            // It goes on in the frame of the call, before the frame's steps when the call ran in the fixed steps.
+            EXPECT_EQ(waiter->steps, called ? "se" : "s");
+        }
+        EXPECT_EQ(watcher->seenInFrameSteps, rate == TweenRate::Fixed);
+        tween.Kill();
+    }
+}

@@ -139,6 +139,21 @@ TEST_F(BossTest, FoundTwiceItStillKeepsOneCycle) {
     }
 }
 
+// A finding that comes again while the boss is up in its jump, as one after the player changes sides does, must not
+// leave it in the air: it lands where it would have, and its cycle goes on.
+TEST_F(BossTest, FoundAgainInTheAirItStillLandsAndGoesOn) {
+    boss->BehaviourTree()->Action("JumpAttack");
+    ASSERT_TRUE(StepUntil([&] { return !boss->HitCol2D()->Enabled(); }, 5));
+    const float ground = boss->GetTransform()->Position().y;
+    ASSERT_TRUE(StepUntil([&] { return boss->GetTransform()->Position().y > ground + 5; }, 5));
+    boss->BeFoundTarget();
+    StepSeconds(1.5);
+    ASSERT_FALSE(boss->HitCol2D()->Enabled()) << "still up in the air";
+    EXPECT_TRUE(StepUntil([&] { return boss->HitCol2D()->Enabled(); }, 6)) << "it never lands";
+    EXPECT_LT(std::abs(boss->GetTransform()->Position().y - Player()->GetTransform()->Position().y), 4);
+    EXPECT_TRUE(StepUntil([&] { return boss->BehaviourTree()->CurrentAction() == "Move"; }, 10));
+}
+
 TEST_F(BossTest, ItsRoomCanGoInTheAirOrInTheMiddleOfASpiral) {
     for (const char* attack : {"JumpAttack", "Skill2"}) {
         SCOPED_TRACE(attack);

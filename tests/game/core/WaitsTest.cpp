@@ -23,8 +23,8 @@ public:
         endedAt = Clock::Frame();
     }
 
-    Routine Beat(float interval) {
-        const HeldBeat beat(interval);
+    Routine Beat(float interval, TweenRate rate = TweenRate::Fixed) {
+        const HeldBeat beat(interval, rate);
         while (true) {
             co_await beat.Next();
             beats.push_back(Clock::Frame());
@@ -41,6 +41,25 @@ public:
 
     std::int64_t frameAt = -1, endedAt = -1;
     std::vector<std::int64_t> beats;
+};
+
+// Runs what it is given in the per-frame steps of the next frame, once.
+class InFrame : public Component {
+public:
+    void OnFrame() override {
+        if (const auto run = std::exchange(then, {})) run();
+    }
+
+    std::function<void()> then;
+};
+
+// Runs what it is given in the routines phase of the next frame.
+class InRoutine : public Component {
+public:
+    Routine Run(std::function<void()> then) {
+        co_await NextFrame();
+        then();
+    }
 };
 
 class WaitsTest : public GameTest {
@@ -119,7 +138,7 @@ TEST_F(WaitsTest, ATweensWaitEndsWithItWhetherItCompletesOrIsKilled) {
     float value = 0;
     const Tween completes = Tweens::Field(waiter, value, 1.0f, 0.25f);
     waiter->StartRoutine(waiter->WaitFor(TweenEnd(completes)));
-    EXPECT_EQ(FramesUntilEnd(*waiter), 16);  // The tweens run after the routines.
+    EXPECT_EQ(FramesUntilEnd(*waiter), 15);  // In the frame of the tween's own end call.
 
     const auto second = MakeWith<Waiter>();
     const Tween killed = Tweens::Field(second, value, 0.0f, 10);
@@ -129,25 +148,79 @@ TEST_F(WaitsTest, ATweensWaitEndsWithItWhetherItCompletesOrIsKilled) {
     EXPECT_EQ(FramesUntilEnd(*second), 1);
 }
 
-// A beat steps in the frames of a repeating delayed call of the game begun with it: through an interval of no whole
-// number of frames, and through a pause.
+// A beat of either rate steps in the frames of a repeating delayed call of that rate begun with it: through an interval
+// of no whole number of frames, and through a pause.
 TEST_F(WaitsTest, ABeatKeepsTheFramesOfARepeatingDelayedCallBegunWithIt) {
-    for (const float interval : {0.35f, 1.0f, 0.4f}) {
-        SCOPED_TRACE(interval);
-        const auto beating = MakeWith<Waiter>();
-        std::vector<std::int64_t> calls;
-        beating->StartRoutine(beating->Beat(interval));
-        GTransformExtensions::DelayedCallName(
-            beating, "beat", interval, [&] { calls.push_back(Clock::Frame()); }, Tween::endless);
-        Step(100);
-        GameMgr::SetGamePause();
-        Step(50);
-        GameMgr::SetGameResume();
-        Step(200);
-        EXPECT_EQ(beating->beats, calls);
-        EXPECT_GE(calls.size(), 5u);
-        beating->GetSceneObject()->Destroy();
-        Step();
+    for (const TweenRate rate : {TweenRate::Fixed, TweenRate::PerFrame}) {
+        for (const float interval : {0.35f, 1.0f, 0.4f}) {
+            SCOPED_TRACE(interval);
+            const auto beating = MakeWith<Waiter>();
+            std::vector<std::int64_t> calls;
+            beating->StartRoutine(beating->Beat(interval, rate));
+            GTransformExtensions::DelayedCallTarget(
+                beating, interval, [&] { calls.push_back(Clock::Frame()); }, Tween::endless)
+                .SetRate(rate);
+            Step(100);
+            GameMgr::SetGamePause();
+            Step(50);
+            GameMgr::SetGameResume();
+            Step(200);
+            EXPECT_EQ(beating->beats, calls);
+            EXPECT_GE(calls.size(), 5u);
+            beating->GetSceneObject()->Destroy();
+            Step();
+        }
+    }
+}
+
+// Begun in the per-frame steps, in the routines phase or between frames, a held wait and a beat of either rate and a
+// wait on a tween keep the frames of the delayed call or tween begun at the same point, and the timer waits those of a
+// timer, through intervals of no whole number of frames.
+TEST_F(WaitsTest, WaitsBegunInsideAFrameKeepTheFramesOfTheCallsTheyStandFor) {
+    const auto inFrame = MakeWith<InFrame>();
+    const auto inRoutine = MakeWith<InRoutine>();
+    const std::map<std::string, std::function<void(std::function<void()>)>> starts{
+        {"between frames", [](std::function<void()> start) { start(); }},
+        {"per-frame steps", [&](std::function<void()> start) { inFrame->then = std::move(start); }},
+        {"routines phase", [&](std::function<void()> start) { inRoutine->StartRoutine(inRoutine->Run(start)); }}};
+    for (const auto& [where, startAt] : starts) {
+        for (const TweenRate rate : {TweenRate::Fixed, TweenRate::PerFrame}) {
+            SCOPED_TRACE(where + (rate == TweenRate::Fixed ? ", fixed" : ", per frame"));
+            const auto held = MakeWith<Waiter>(), beat = MakeWith<Waiter>(), tweened = MakeWith<Waiter>();
+            const auto timer = MakeWith<Waiter>(), timerBeat = MakeWith<Waiter>();
+            std::int64_t calledAt = -1, tweenEndAt = -1, timerAt = -1;
+            std::vector<std::int64_t> calls, timerCalls;
+            float value = 0;
+            startAt([&] {
+                held->StartRoutine(held->WaitFor(HeldSeconds(0.5f, rate)));
+                GTransformExtensions::DelayedCallTarget(held, 0.5f, [&] { calledAt = Clock::Frame(); }).SetRate(rate);
+                beat->StartRoutine(beat->Beat(0.35f, rate));
+                GTransformExtensions::DelayedCallTarget(
+                    beat, 0.35f, [&] { calls.push_back(Clock::Frame()); }, Tween::endless)
+                    .SetRate(rate);
+                const Tween tween = Tweens::Field(tweened, value, 1.0f, 0.3f).SetRate(rate).OnComplete([&] {
+                    tweenEndAt = Clock::Frame();
+                });
+                tweened->StartRoutine(tweened->WaitFor(TweenEnd(tween)));
+                timer->StartRoutine(timer->WaitFor(TimerSeconds(0.4f)));
+                GBehaviourExtension::TimeCorCall(timer, 0.4f, [&] { timerAt = Clock::Frame(); });
+                timerBeat->StartRoutine(timerBeat->TimerBeats(0.35f));
+                GBehaviourExtension::TimeCor(
+                    timerBeat, "beat", 0.35f, [&] { timerCalls.push_back(Clock::Frame()); }, -1);
+            });
+            Step(120);
+            EXPECT_NE(calledAt, -1);
+            EXPECT_EQ(held->endedAt, calledAt);
+            EXPECT_GE(calls.size(), 4u);
+            EXPECT_EQ(beat->beats, calls);
+            EXPECT_NE(tweenEndAt, -1);
+            EXPECT_EQ(tweened->endedAt, tweenEndAt);
+            EXPECT_NE(timerAt, -1);
+            EXPECT_EQ(timer->endedAt, timerAt);
+            EXPECT_EQ(timerBeat->beats, timerCalls);
+            for (const auto& gone : {held, beat, tweened, timer, timerBeat}) gone->GetSceneObject()->Destroy();
+            Step();
+        }
     }
 }
 

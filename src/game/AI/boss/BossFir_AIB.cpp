@@ -133,10 +133,21 @@ void BossFir_AIB::Move(int steps) {
     body.m_Dir = side > 0 ? ConstDefine::DIR_R : ConstDefine::DIR_L;
     body.m_RoleState = RoleState::WALK;
     body.SetCurrentAnimaType("");  // So that the walk clip starts afresh.
+
+    // An attack's routine hands over after this frame's update has run: the walk still starts in this frame, as it
+    // does when the end of a step's clip begins the next.
+    if (updatedFrame == Clock::Frame()) {
+        WalkStep();
+        PositionZUpdate();
+    }
 }
 
 void BossFir_AIB::EveryFrameUpdate() {
-    if (!canMove) return;
+    updatedFrame = Clock::Frame();
+    if (canMove) WalkStep();
+}
+
+void BossFir_AIB::WalkStep() {
     FollowMoveCall(moveDir);
     GetRoleAction()->AnimationUpdate();
 }
@@ -152,7 +163,9 @@ void BossFir_AIB::Follow() {
     GotoPosition(Position() - Vector3(sideStepDistance, 0, 0));
 }
 
+// Cut short in the air, the jump would leave the boss up there out of reach, with no collider, and its room shut.
 void BossFir_AIB::StartAttack(Routine routine) {
+    if (airborne) return;
     StopRoutine(attack);
     attack = StartRoutine(std::move(routine));
 }
@@ -173,7 +186,7 @@ Routine BossFir_AIB::JumpAttack() {
     Rise();
     co_await jump.End();
     // Held by the pause, so that the boss cannot come down while the player looks at a menu.
-    co_await HeldSeconds(hiddenSeconds);
+    co_await HeldSeconds(hiddenSeconds, TweenRate::PerFrame);
 
     const Vector3 point = LandingPoint(takeOff);
     GetTransform()->SetPosition({point.x, point.y + jumpHeight, fallingZ});
@@ -206,7 +219,8 @@ Vector3 BossFir_AIB::LandingPoint(Vector3 takeOff) {
     return found ? point : takeOff;
 }
 
-void BossFir_AIB::SetAirborne(bool airborne) {
+void BossFir_AIB::SetAirborne(bool up) {
+    airborne = up;
     AIProperty()->SetGodMode(airborne);
     HitCol2D()->SetEnabled(!airborne);
     canBeHurt = !airborne;  // A fire that clings to the boss needs no collider.

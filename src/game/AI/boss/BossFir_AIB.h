@@ -36,18 +36,20 @@ private:
     void OnDisable() override;
     void BehaviourTreeInit() override;
     void EveryFrameUpdate() override;
+    void WalkStep();
 
     Routine FirstAttack();
     void Continue(AttackMode mode);
     void AttackAction(int mode);
     void Move(int steps);
 
-    // One attack runs at a time: a new one ends the one under way.
+    // One attack runs at a time: a new one ends the one under way, unless the boss is up in its jump, which an attack
+    // that comes then leaves to land.
     void StartAttack(Routine attack);
     Routine JumpAttack();
     void Rise();
     Vector3 LandingPoint(Vector3 takeOff);
-    void SetAirborne(bool airborne);
+    void SetAirborne(bool up);
     void LandingFrame(int frame);
 
     // The clips' names are crossed: this plays "SKILL-1", and Skill1 plays "SKILL-2".
@@ -65,6 +67,8 @@ private:
     Ref<FirBossAction> firBossAction;
     Vector3 moveDir{};
     int moveStepCount = 0;  // Steps still to go: positive to the right, negative to the left.
+    std::int64_t updatedFrame = -1;
     bool canMove = false;
+    bool airborne = false;
     RoutineId attack;
 };

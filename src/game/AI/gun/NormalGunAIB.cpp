@@ -96,14 +96,15 @@ void NormalGunAIB::Attack() {
         StartRoutine(SteadyFire());
         return;
     }
-    burstBeat.emplace(gunAttackType == AttackType::ONESTEP ? middleBurstInterval : heavyBurstInterval);
+    burstBeat.emplace(gunAttackType == AttackType::ONESTEP ? middleBurstInterval : heavyBurstInterval,
+                      TweenRate::PerFrame);
     StartRoutine(FirstBurst());
     burstBeating = StartRoutine(BurstBeat());
 }
 
 // On the move, whatever is in the way.
 Routine NormalGunAIB::SteadyFire() {
-    const HeldBeat beat(ShotInterval(*Gun(), slowestSteadyShot) + triggerSlack);
+    const HeldBeat beat(ShotInterval(*Gun(), slowestSteadyShot) + triggerSlack, TweenRate::PerFrame);
     while (true) {
         co_await beat.Next();
         NORMALAttack();

@@ -18,7 +18,7 @@ void NormalGunAIB_2::Attack() {
 
 // The beat goes on while it aims and rests.
 Routine NormalGunAIB_2::Shots() {
-    const HeldBeat beat(static_cast<float>(Random::Int(shortestInterval, longestInterval)));
+    const HeldBeat beat(static_cast<float>(Random::Int(shortestInterval, longestInterval)), TweenRate::PerFrame);
     while (true) {
         co_await beat.Next();
         if (SeesTarget()) StartRoutine(StopAndShoot());

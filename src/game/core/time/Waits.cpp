@@ -17,25 +17,46 @@ RoutineWait GameSeconds(float seconds) {
     return SecondsOn(seconds, &GameStep);
 }
 
-// The pause holds the delayed calls that exist when it begins, and the resume frees them all. A condition may be asked
-// twice a frame, so the count keeps the frame it last counted.
-RoutineWait HeldSeconds(float seconds) {
-    struct Count {
-        float secondsLeft;
-        bool begunInPause = GameMgr::GamePause();
-        std::int64_t countedFrame = Clock::Frame();
-    };
-    return ConditionWait([count = Count{seconds}]() mutable {
-        // Keeps a wait of a whole number of frames from lasting one more through rounding.
-        constexpr float slack = 0.00001f;
-        if (count.countedFrame != Clock::Frame()) {
-            count.countedFrame = Clock::Frame();
-            const bool paused = GameMgr::GamePause();
-            count.begunInPause = count.begunInPause && paused;
-            if (!paused || count.begunInPause) count.secondsLeft -= Clock::UnscaledDelta();
-        }
-        return count.secondsLeft <= slack;
-    });
+namespace {
+
+// Unscaled time held by the pause as the game's delayed calls are: the pause holds those that exist when it begins,
+// and the resume frees them all, so one begun in the pause runs through it. Asked just after the fixed steps or the
+// tweens, as a delayed call of that rate advances, it counts the same frames; once a frame, however often asked.
+class HeldClock {
+public:
+    explicit HeldClock(TweenRate rate) : rate(rate) {}
+
+    // The seconds that this frame adds.
+    float Step() {
+        if (countedFrame == Clock::Frame()) return 0;
+        countedFrame = Clock::Frame();
+        const bool paused = GameMgr::GamePause();
+        begunInPause = begunInPause && paused;
+        if (paused && !begunInPause) return 0;
+        return rate == TweenRate::Fixed ? Clock::FixedStepsDelta() : Clock::UnscaledDelta();
+    }
+
+    RoutineWait Polled(RoutineWait wait) const {
+        return rate == TweenRate::PerFrame ? AfterTweens(wait) : AfterFixedSteps(wait);
+    }
+
+private:
+    TweenRate rate;
+    bool begunInPause = GameMgr::GamePause();
+    std::int64_t countedFrame = -1;
+};
+
+// Keeps a wait of a whole number of frames from lasting one more through rounding.
+constexpr float frameSlack = 0.00001f;
+
+}  // namespace
+
+RoutineWait HeldSeconds(float seconds, TweenRate rate) {
+    HeldClock clock(rate);
+    return clock.Polled(ConditionWait([clock, secondsLeft = seconds]() mutable {
+        secondsLeft -= clock.Step();
+        return secondsLeft <= frameSlack;
+    }));
 }
 
 RoutineWait TimerSeconds(float seconds, bool unscaled) {
@@ -44,26 +65,19 @@ RoutineWait TimerSeconds(float seconds, bool unscaled) {
 
 struct HeldBeat::Count {
     float interval;
+    HeldClock clock;
     float position = 0;
-    bool begunInPause = GameMgr::GamePause();
-    std::int64_t countedFrame = Clock::Frame() - 1;  // The frame of the start counts, as it does for a tween.
 };
 
-HeldBeat::HeldBeat(float interval) : count(std::make_shared<Count>(Count{interval})) {}
+HeldBeat::HeldBeat(float interval, TweenRate rate) : count(std::make_shared<Count>(Count{interval, HeldClock(rate)})) {}
 
 RoutineWait HeldBeat::Next() const& {
-    return ConditionWait([count = count] {
-        constexpr float slack = 0.00001f;
-        if (count->countedFrame != Clock::Frame()) {
-            count->countedFrame = Clock::Frame();
-            const bool paused = GameMgr::GamePause();
-            count->begunInPause = count->begunInPause && paused;
-            if (!paused || count->begunInPause) count->position += Clock::UnscaledDelta();
-        }
-        if (count->position < count->interval - slack) return false;
+    return count->clock.Polled(ConditionWait([count = count] {
+        count->position += count->clock.Step();
+        if (count->position < count->interval - frameSlack) return false;
         count->position -= count->interval;
         return true;
-    });
+    }));
 }
 
 struct TimerBeat::Count {
@@ -78,19 +92,18 @@ TimerBeat::TimerBeat(float interval, bool unscaled)
 
 RoutineWait TimerBeat::Next() const& {
     return ConditionWait([count = count] {
-        constexpr float slack = 0.00001f;
         if (count->countedFrame != Clock::Frame()) {
             count->countedFrame = Clock::Frame();
             count->position += ConstDefine::GetDeltaTime(count->unscaled);
         }
-        if (count->position < count->interval - slack) return false;
+        if (count->position < count->interval - frameSlack) return false;
         count->position -= count->interval;
         return true;
     });
 }
 
 RoutineWait TweenEnd(Tween tween) {
-    return ConditionWait([tween] { return !tween.IsActive(); });
+    return AfterTweens(ConditionWait([tween] { return !tween.IsActive(); }));
 }
 
 RoutineWait ClipWatch::Frame() const& {

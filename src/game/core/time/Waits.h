@@ -28,22 +28,24 @@ struct FrameAnimaParamStu;
 // Seconds of the game's time step: the smoothed frame, times the pause and the bullet-time factor.
 RoutineWait GameSeconds(float seconds);
 
-// Seconds of unscaled time, held by the pause exactly as the game's delayed calls are: a wait that is under way when
-// the game pauses stands still until it resumes, and one begun during the pause runs through it.
-RoutineWait HeldSeconds(float seconds);
+// Seconds of unscaled time, held by the pause exactly as the game's delayed calls of that rate are: a wait that is
+// under way when the game pauses stands still until it resumes, and one begun during the pause runs through it. It
+// ends in the frame, and just after the phase, in which a delayed call of that rate begun with it would run: the
+// fixed steps for a transform's delayed call (the default), the tweens for the per-frame delayed calls of a
+// behaviour's tween component.
+RoutineWait HeldSeconds(float seconds, TweenRate rate = TweenRate::Fixed);
 
 // Seconds counted as a timer of the game's behaviours counts them (GBehaviourExtension): the frame in which the wait
 // begins counts, where the other waits count from the next frame. On the game's time step, or unscaled and on through
 // the pause.
 RoutineWait TimerSeconds(float seconds, bool unscaled = false);
 
-// The frames at which a delayed call of the game in unscaled time, begun now and repeated every `interval` seconds,
-// would fire; each Next() waits for the next of them. It keeps what one wait overran for the next, and is held by the
-// pause as HeldSeconds is. A routine steps in the routines phase, after the per-frame steps, so against a delayed call
-// that runs in the fixed steps it lands one frame later.
+// The frames at which a delayed call of the game of that rate, begun now and repeated every `interval` seconds, would
+// run; each Next() waits for the next of them. It keeps what one wait overran for the next, and is held by the pause
+// as HeldSeconds is.
 class HeldBeat {
 public:
-    explicit HeldBeat(float interval);
+    explicit HeldBeat(float interval, TweenRate rate = TweenRate::Fixed);
 
     RoutineWait Next() const&;
     // A beat that is a temporary of a co_await would be destroyed twice (see Routine.h): keep it in a local.
@@ -69,8 +71,8 @@ private:
     std::shared_ptr<Count> count;
 };
 
-// Until the tween has ended: completed, killed, or gone with its target. Tweens run after the routines, so the wait
-// for one that ends by itself ends in the next frame.
+// Until the tween has ended: completed, killed, or gone with its target. Asked after the frame's tweens, so that it
+// ends in the frame of the tween's own end call.
 RoutineWait TweenEnd(Tween tween);
 
 // A clip played once, as its callbacks report it. Copies share one clip.
