@@ -79,6 +79,21 @@ protected:
         ReleaseMove();
     }
 
+    // In the tutorial, with nothing stored: takes the first item and opens the role panel, where the guide starts.
+    void OpenThePanelOnTheTutorialsFirstItem() {
+        GameInit::ClearGameAsset();
+        Scenes::Load("TeachScene");
+        Step(4);
+        for (const auto item : Scenes::FindAll<GProsthesisAbs>()) {
+            if (item->ID == "ghostRounds")
+                RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos(item->GetTransform()->Position());
+        }
+        ASSERT_TRUE(StepUntil(
+            [] { return !RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->Prosthesis().empty(); }));
+        PressKey(KeyCode::Tab);
+        StepSeconds(1.5f);
+    }
+
     static void FillTheRunWithTheLongestNames() {
         GAssetMgr::SetIntCode("EN");
         const auto longest = [](const std::string& key, std::string& text) {
@@ -203,31 +218,13 @@ TEST_P(ViewLayoutTest, TheDisplayOfALevelItsTipsAndTheCurtainFitTheScreenInBothL
 }
 
 TEST_P(ViewLayoutTest, TheTutorialsGuideOverTheRolePanelFitsTheScreenInBothLanguages) {
-    GameInit::ClearGameAsset();
-    Scenes::Load("TeachScene");
-    Step(4);
-    for (const auto item : Scenes::FindAll<GProsthesisAbs>()) {
-        if (item->ID == "ghostRounds") RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos(item->GetTransform()->Position());
-    }
-    ASSERT_TRUE(
-        StepUntil([] { return !RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->Prosthesis().empty(); }));
-    PressKey(KeyCode::Tab);
-    StepSeconds(1.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenThePanelOnTheTutorialsFirstItem());
     Check("tutorialGuide", UICamera::mCamera->GetTransform()->Find("UITeachView"));
 }
 
 TEST_P(ViewLayoutTest, TheTutorialsTipsOverTheRolePanelLeaveTheRobotsNameInSight) {
-    GameInit::ClearGameAsset();
-    Scenes::Load("TeachScene");
-    Step(4);
-    for (const auto item : Scenes::FindAll<GProsthesisAbs>()) {
-        if (item->ID == "ghostRounds") RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos(item->GetTransform()->Position());
-    }
-    const auto package = RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID());
-    ASSERT_TRUE(StepUntil([&] { return !package->Prosthesis().empty(); }));
-    PressKey(KeyCode::Tab);
-    StepSeconds(1.5f);
-    package->EquipPro("ghostRounds", 0);
+    ASSERT_NO_FATAL_FAILURE(OpenThePanelOnTheTutorialsFirstItem());
+    RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->EquipPro("ghostRounds", 0);
     StepSeconds(1.5f);
     const auto canvas = UICamera::mCamera->GetTransform();
     const Ref<Transform> name = View("roleInfo")->GetTransform()->Find("main/name");
