@@ -34,26 +34,35 @@ TextLine Measured(std::u32string_view characters) {
     return line;
 }
 
-// A single ideograph, with or without the punctuation that clings to it.
-bool IsLoneIdeograph(std::u32string_view line) {
-    int ideographs = 0;
+// A single ideograph or a single word, with or without the punctuation that clings to it.
+bool IsLoneWord(std::u32string_view line) {
+    line = line.substr(0, line.find_last_not_of(U' ') + 1);
+    int ideographs = 0, letters = 0;
     for (const char32_t character : line) {
-        if (character == U' ' || neverFirst.find(character) != neverFirst.npos) continue;
-        if (character < firstIdeograph) return false;
-        ++ideographs;
+        if (character == U' ') return false;
+        if (neverFirst.find(character) != neverFirst.npos) continue;
+        ++(character >= firstIdeograph ? ideographs : letters);
     }
-    return ideographs == 1;
+    return ideographs + (letters > 0) == 1;
 }
 
-// A paragraph of ideographs must not end in one alone on its line, which reads as left over: the line before gives
-// up its last one to it, where both still fit.
-void KeepCompanyWithTheLastCharacter(std::u32string_view paragraph, float maxWidth, std::vector<std::size_t>& lengths) {
+bool HasBreakWithin(std::u32string_view characters) {
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        if (CanBreakBetween(characters[at - 1], characters[at])) return true;
+    }
+    return false;
+}
+
+// A paragraph must not end in one ideograph or one word alone on its line, which reads as left over: the line
+// before gives up its last one to it, where both still fit and that line keeps two of its own.
+void KeepCompanyWithTheLastWord(std::u32string_view paragraph, float maxWidth, std::vector<std::size_t>& lengths) {
     const std::size_t count = lengths.size();
-    if (count < 2 || !IsLoneIdeograph(paragraph.substr(paragraph.size() - lengths.back()))) return;
+    if (count < 2 || !IsLoneWord(paragraph.substr(paragraph.size() - lengths.back()))) return;
     const std::size_t lastStart = paragraph.size() - lengths.back(), lineStart = lastStart - lengths[count - 2];
     for (std::size_t at = lastStart - 1; at > lineStart + 1; --at) {
         if (!CanBreakBetween(paragraph[at - 1], paragraph[at])) continue;
         if (Measured(paragraph.substr(at)).width > maxWidth + roundingSlack) return;
+        if (!HasBreakWithin(paragraph.substr(lineStart, at - lineStart))) return;
         lengths[count - 2] = at - lineStart;
         lengths.back() = paragraph.size() - at;
         return;
@@ -71,7 +80,7 @@ std::vector<TextLine> BreakIntoLines(std::u32string_view text, float maxWidth) {
             lengths.push_back(FirstLineLength(rest, maxWidth));
             rest.remove_prefix(lengths.back());
         }
-        KeepCompanyWithTheLastCharacter(paragraph, maxWidth, lengths);
+        KeepCompanyWithTheLastWord(paragraph, maxWidth, lengths);
         for (const std::size_t length : lengths) {
             lines.push_back(Measured(text.substr(0, length)));
             text.remove_prefix(length);

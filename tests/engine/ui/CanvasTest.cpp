@@ -1,4 +1,5 @@
 #include "engine/render/PixelTest.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiGroup.h"
@@ -116,21 +117,31 @@ TEST_F(CanvasTest, ALabelMeasuresAndShrinksAtOnce) {
     EXPECT_GT(label->DrawnSize().y, 100);
 }
 
-TEST_F(CanvasTest, LinesBreakBetweenWordsOrIdeographsAndNeverLeaveOneIdeographAlone) {
-    const std::pair<std::u32string, std::vector<std::u32string>> cases[] = {
-        {U"one two three", {U"one", U"two", U"three"}},
-        // The last ideograph never stands alone on its line.
-        {U"一二三四", {U"一二", U"三四"}},
-        {U"一二三四五六七", {U"一二三", U"四五", U"六七"}},
-        {U"一二三四。", {U"一二", U"三四。"}},
-        {U"一二三。四", {U"一二", U"三。四"}},
-        {U"一二\n三", {U"一二", U"三"}},
-        {U"mmmmm", {U"mmm", U"mm"}},
-        {U"a\n\nb", {U"a", U"", U"b"}},
+TEST_F(CanvasTest, LinesBreakBetweenWordsOrIdeographsAndNeverLeaveOneIdeographOrWordAlone) {
+    const auto widthOf = [](std::u32string_view text) {
+        float width = 0;
+        for (const char32_t character : text) width += Font::Get().Advance(character);
+        return width;
     };
-    for (const auto& [text, expected] : cases) {
+    const float narrow = widthOf(U"m mm mm"), wide = widthOf(U"mmm mm");
+    const std::tuple<std::u32string, float, std::vector<std::u32string>> cases[] = {
+        {U"one two three", 3, {U"one", U"two", U"three"}},
+        // The last ideograph never stands alone on its line.
+        {U"一二三四", 3, {U"一二", U"三四"}},
+        {U"一二三四五六七", 3, {U"一二三", U"四五", U"六七"}},
+        {U"一二三四。", 3, {U"一二", U"三四。"}},
+        {U"一二三。四", 3, {U"一二", U"三。四"}},
+        {U"一二\n三", 3, {U"一二", U"三"}},
+        {U"mmmmm", 3, {U"mmm", U"mm"}},
+        {U"a\n\nb", 3, {U"a", U"", U"b"}},
+        // Nor does the last word, where the line before keeps two and both fit.
+        {U"m mm mm mm", narrow, {U"m mm", U"mm mm"}},
+        {U"mmm mm mm", wide, {U"mmm mm", U"mm"}},
+        {U"m mm mmmmm mmmmm", narrow, {U"m mm", U"mmmmm", U"mmmmm"}},
+    };
+    for (const auto& [text, width, expected] : cases) {
         std::vector<std::u32string> lines;
-        for (const TextLine& line : BreakIntoLines(text, 3)) lines.push_back(line.characters);
+        for (const TextLine& line : BreakIntoLines(text, width)) lines.push_back(line.characters);
         EXPECT_EQ(lines, expected);
     }
 }

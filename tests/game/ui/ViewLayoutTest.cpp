@@ -21,6 +21,7 @@
 #include "game/ui/menus/UIGameAllOver.h"
 #include "game/ui/menus/UIStartScene.h"
 #include "game/ui/popups/TextDesStu.h"
+#include "game/ui/teach/UITeachView.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
 
@@ -76,6 +77,21 @@ protected:
             return package && package->CurrentHandGun();
         }));
         ReleaseMove();
+    }
+
+    // In the tutorial, with nothing stored: takes the first item and opens the role panel, where the guide starts.
+    void OpenThePanelOnTheTutorialsFirstItem() {
+        GameInit::ClearGameAsset();
+        Scenes::Load("TeachScene");
+        Step(4);
+        for (const auto item : Scenes::FindAll<GProsthesisAbs>()) {
+            if (item->ID == "ghostRounds")
+                RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos(item->GetTransform()->Position());
+        }
+        ASSERT_TRUE(StepUntil(
+            [] { return !RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->Prosthesis().empty(); }));
+        PressKey(KeyCode::Tab);
+        StepSeconds(1.5f);
     }
 
     static void FillTheRunWithTheLongestNames() {
@@ -202,17 +218,31 @@ TEST_P(ViewLayoutTest, TheDisplayOfALevelItsTipsAndTheCurtainFitTheScreenInBothL
 }
 
 TEST_P(ViewLayoutTest, TheTutorialsGuideOverTheRolePanelFitsTheScreenInBothLanguages) {
-    GameInit::ClearGameAsset();
-    Scenes::Load("TeachScene");
-    Step(4);
-    for (const auto item : Scenes::FindAll<GProsthesisAbs>()) {
-        if (item->ID == "ghostRounds") RoleInfoMgr::GetMainPlayer()->SetRoleWorldPos(item->GetTransform()->Position());
-    }
-    ASSERT_TRUE(
-        StepUntil([] { return !RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->Prosthesis().empty(); }));
-    PressKey(KeyCode::Tab);
-    StepSeconds(1.5f);
+    ASSERT_NO_FATAL_FAILURE(OpenThePanelOnTheTutorialsFirstItem());
     Check("tutorialGuide", UICamera::mCamera->GetTransform()->Find("UITeachView"));
+}
+
+TEST_P(ViewLayoutTest, TheTutorialsTipsOverTheRolePanelLeaveTheRobotsNameInSight) {
+    ASSERT_NO_FATAL_FAILURE(OpenThePanelOnTheTutorialsFirstItem());
+    RoleInfoMgr::GetRolePackage(RoleInfoMgr::GetMainPlayerID())->EquipPro("ghostRounds", 0);
+    StepSeconds(1.5f);
+    const auto canvas = UICamera::mCamera->GetTransform();
+    const Ref<Transform> name = View("roleInfo")->GetTransform()->Find("main/name");
+    const auto guide = canvas->Find("UITeachView")->GetComponent<UITeachView>();
+    for (const bool closing : {false, true}) {
+        if (closing) guide->IntroModeSel();
+        for (const std::string language : {"CN", "EN"}) {
+            SetLanguage(language);
+            StepSeconds(2);  // The tip types itself in.
+            SCOPED_TRACE(language + (closing ? ", the closing tip" : ", the fitted item's tip"));
+            const Bounds tip = RectNode::Of(*canvas->Find("textDesInfo/main"))->WorldBounds();
+            const Label& label = *name->GetComponent<Label>();
+            Bounds text = RectNode::Of(*name)->WorldBounds();
+            const Vector2 drawn = label.DrawnSize() * Canvas::WorldUnitsPerUnit();
+            text.min = text.Center() - drawn / 2.0f, text.max = text.Center() + drawn / 2.0f;
+            EXPECT_FALSE(tip.Overlaps(text)) << "the tip lies over \"" << label.Text() << "\"";
+        }
+    }
 }
 
 TEST_P(ViewLayoutTest, TheRolePanelAndTheMachineScreenFitTheScreenInBothLanguagesWhenFull) {
