@@ -126,6 +126,21 @@ protected:
         return robot;
     }
 
+    // Runs the check on each kind that attacks, caught just past the start of its first attack, and kills it after.
+    void InMidAttack(const std::function<void(const RobotKind&, Ref<AIBehaviour>)>& check) {
+        for (const RobotKind& kind : Kinds()) {
+            if (!kind.firstAttack) continue;
+            SCOPED_TRACE(kind.nameID);
+            const Ref<AIBehaviour> robot = BringInMidAttack(kind);
+            EXPECT_TRUE(robot) << "it never attacked";
+            if (robot) {
+                check(kind, robot);
+                Kill(robot->GetRoleProperty());
+            }
+            Clear();
+        }
+    }
+
     void Clear() {
         GameMgr::CleanAllEnemy();
         for (const Ref<BulletBase> bullet : Scenes::FindAll<BulletBase>()) {
@@ -176,12 +191,7 @@ TEST_F(RobotKindsTest, EachFindsThePlayerAttacksOnTimeTakesHitsAndDiesOnceLeavin
 
 // The pause holds an attack where it is; after it, the attack goes on as it would have.
 TEST_F(RobotKindsTest, APauseInMidAttackChangesNothingButTheTime) {
-    for (const RobotKind& kind : Kinds()) {
-        if (!kind.firstAttack) continue;
-        SCOPED_TRACE(kind.nameID);
-        const Ref<AIBehaviour> robot = BringInMidAttack(kind);
-        ASSERT_TRUE(robot) << "it never attacked";
-
+    InMidAttack([&](const RobotKind& kind, Ref<AIBehaviour> robot) {
         const Vector2 held = PositionOf(robot);
         const int heldAttacks = kind.attacks(robot);
         const std::string clip = robot->GetRoleAction()->GetAnimatingName();
@@ -194,18 +204,11 @@ TEST_F(RobotKindsTest, APauseInMidAttackChangesNothingButTheTime) {
 
         StepSeconds(2);
         EXPECT_TRUE(robot->GetRoleProperty()->Alive());
-        Kill(robot->GetRoleProperty());
-        Clear();
-    }
+    });
 }
 
 TEST_F(RobotKindsTest, AFreezeHoldsItWhereItStandsForFiveSecondsAndThenItFightsOn) {
-    for (const RobotKind& kind : Kinds()) {
-        if (!kind.firstAttack) continue;
-        SCOPED_TRACE(kind.nameID);
-        const Ref<AIBehaviour> robot = BringInMidAttack(kind);
-        ASSERT_TRUE(robot) << "it never attacked";
-
+    InMidAttack([&](const RobotKind& kind, Ref<AIBehaviour> robot) {
         const Vector2 held = PositionOf(robot);
         const int heldAttacks = kind.attacks(robot);
         robot->Freeze();
@@ -221,9 +224,7 @@ TEST_F(RobotKindsTest, AFreezeHoldsItWhereItStandsForFiveSecondsAndThenItFightsO
         if (kind.moves) {
             EXPECT_TRUE(StepUntil([&] { return PositionOf(robot) != held; }, 8)) << "it stays where it was";
         }
-        Kill(robot->GetRoleProperty());
-        Clear();
-    }
+    });
 }
 
 }  // namespace
