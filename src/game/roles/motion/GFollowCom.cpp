@@ -48,7 +48,7 @@ void GFollowCom::GotoPosition(Vector3 pos) {
 }
 
 void GFollowCom::StopFollow() {
-    pathAsked = false;
+    pathAskedFrame = -1;
     targetNodes.clear();
     followTarget = nullptr;
     isFollowing = false;
@@ -83,7 +83,7 @@ void GFollowCom::FollowTarget() {
         // A push can leave the role's feet in a barrier cell, from which no path leads out.
         const Vector3 start = AStarMgr::GetStarBase().GetValidMovePosArray(RoleTransform()->Position());
         if (Util::IsNoPosition(start)) return;
-        pathAsked = true;
+        pathAskedFrame = Clock::Frame();
         AStarMgr::Instance().FindPath({start, goal, onPath});
     } catch (const std::exception& error) {
         Faults::Caught(Path(), error);
@@ -91,8 +91,13 @@ void GFollowCom::FollowTarget() {
 }
 
 // The cells run from the goal back to the start. The one next to the start is passed over.
+bool GFollowCom::HasPath() const {
+    constexpr int framesForAnAnswer = 30;
+    return !targetNodes.empty() || (pathAskedFrame >= 0 && Clock::Frame() - pathAskedFrame < framesForAnAnswer);
+}
+
 void GFollowCom::TakePath(const std::vector<Vector3>& cells, Vector3 goal) {
-    pathAsked = false;
+    pathAskedFrame = -1;
     if (cells.empty() || HasDied(*RoleTransform())) return;
     targetNodes = cells;
     targetNodes.insert(targetNodes.begin(), goal);

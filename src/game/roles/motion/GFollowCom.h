@@ -24,7 +24,8 @@ public:
     void PauseFollow() override { canFollow = isFollowing = false; }
     void ResumeFollow() override { canFollow = isFollowing = true; }
     bool IsFollowing() const { return isFollowing; }
-    bool HasPath() const { return pathAsked || !targetNodes.empty(); }  // Asked for, or with cells still to walk.
+    // With cells still to walk, or asked for lately: the search answers only when it finds a way.
+    bool HasPath() const;
 
     // Sets the role's depth from its height.
     void PositionUpdate();
@@ -56,7 +57,7 @@ private:
     float followTime = 0;
     bool canFollow = true;
     bool isFollowing = false;
-    bool pathAsked = false;
+    std::int64_t pathAskedFrame = -1;  // Until an answer or a stop.
     bool isFinish = false;
     MoveCall moveCallBack;
 
