@@ -68,7 +68,7 @@ inline const std::vector<EnemyKind>& EnemyKindRows() {
          .family = Gun,
          .special = true,
          .wearerCell = Vector2(9, 10),
-         .rhythm = {{8, 1, 1, 8}},
+         .rhythm = {{6, 1, 1, 8}},
          .loot = {{2, 4, true}}},
         // Straight below it, where one of its barrels fires.
         {.id = "turret", .family = Trap, .special = true, .wearerCell = Vector2(9, 4)},
